@@ -42,6 +42,7 @@ void qt_shell::make_advertising_service([[maybe_unused]] qtquick::house_advert_s
 }
 
 void qt_shell::start() {
+    device_->build_deferred();
     device_->screens().start();
 }
 

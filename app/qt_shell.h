@@ -14,7 +14,8 @@
 namespace wheelwright {
 
 // The application on Qt Quick: the screens' layouts loaded, the platform on their window and
-// the application object on the platform. start() shows the splash screen.
+// the application object on the platform. start() builds the screens that wait behind the
+// splash screen and shows the splash screen.
 class qt_shell {
   public:
     // `end_run` replaces the end of the event loop, for tests that outlive the run; `adverts`

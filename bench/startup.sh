@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Start-up and memory of the app against the smallest Qt Quick program, side by side in one
-# run: wall time from process start to the first frame on screen, and peak resident memory, over
-# RUNS runs each (default 9), offscreen. Prints median, min and max, and the app/baseline ratios.
+# run: wall time from launch to the first frame on screen (each program prints the wall clock of
+# its first frame), and peak resident memory over the whole run, over RUNS runs each (default
+# 15), offscreen. Prints median, min and max, and the app/baseline ratios.
 # Usage: bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-9}
+runs=${1:-15}
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target wheelwright startup_baseline >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
-measure() {  # COMMAND...: "seconds kilobytes" of one run
-    /usr/bin/time -f '%e %M' -o /tmp/startup-run "$@" >/dev/null 2>&1
-    cat /tmp/startup-run
+measure() {  # COMMAND...: "milliseconds-to-first-frame kilobytes" of one run
+    local launched=${EPOCHREALTIME/./}
+    local shown
+    shown=$(/usr/bin/time -f '%M' -o /tmp/startup-run "$@" 2>/dev/null | sed -n 's/^first frame //p')
+    [ -n "$shown" ] || { echo "no first frame from $*" >&2; exit 1; }
+    echo "$(((shown - launched) / 1000)).$(((shown - launched) % 1000 / 100)) $(cat /tmp/startup-run)"
 }
 
 # Runs interleave, so both programs see the same machine.
@@ -33,7 +37,7 @@ read -r bt bmin bmax < <(stats /tmp/startup-base 1)
 read -r am ammin ammax < <(stats /tmp/startup-app 2)
 read -r bm bmmin bmmax < <(stats /tmp/startup-base 2)
 printf '%-22s %10s %10s %10s\n' "" median min max
-printf '%-22s %10s %10s %10s\n' "app first frame (s)" "$at" "$amin" "$amax"
+printf '%-22s %10s %10s %10s\n' "app first frame (ms)" "$at" "$amin" "$amax"
 printf '%-22s %10s %10s %10s\n' "baseline first frame" "$bt" "$bmin" "$bmax"
 printf '%-22s %10s %10s %10s\n' "app peak RSS (KiB)" "$am" "$ammin" "$ammax"
 printf '%-22s %10s %10s %10s\n' "baseline peak RSS" "$bm" "$bmmin" "$bmmax"

@@ -1,8 +1,11 @@
 // The yardstick for the app's start-up: the smallest Qt Quick program (one window, one Text),
-// built with the same flags. It ends once its first frame is on screen.
+// built with the same flags. Like the app under the benchmark, it tells when its first frame was
+// on screen (wall clock, in microseconds) and ends.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <chrono>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -13,7 +16,15 @@ int main(int argc, char** argv) {
     )");
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &application, &QGuiApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &application,
+        [&application] {
+            using namespace std::chrono;
+            const auto now = duration_cast<microseconds>(system_clock::now().time_since_epoch());
+            std::printf("first frame %lld\n", static_cast<long long>(now.count()));
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(&application, &QGuiApplication::quit, Qt::QueuedConnection);
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     return QGuiApplication::exec();
 }

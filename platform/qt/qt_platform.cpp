@@ -1,6 +1,7 @@
 #include "qt_platform.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <stdexcept>
 
 namespace wheelwright::qtquick {
@@ -13,8 +14,14 @@ void end_event_loop() {
 
 QQuickItem& qt_platform::find_stack(QQuickWindow& window) {
     auto* stack = window.findChild<QQuickItem*>(QStringLiteral("screens"));
-    if (!stack) throw std::out_of_range("the main layout has no StackLayout named screens");
+    if (!stack) throw std::out_of_range("the main layout has no item named screens");
     return *stack;
+}
+
+QQmlEngine& qt_platform::engine_of(QQuickWindow& window) {
+    QQmlEngine* engine = qmlEngine(&window);
+    if (!engine) throw std::invalid_argument("the window was not made by a QML engine");
+    return *engine;
 }
 
 qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function<void()> end_run)
@@ -22,7 +29,7 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
       screens_(static_cast<int>(stack_.childItems().size()), [this](int n) { present(n); }),
       controls_(window, run_),
       keys_(window, run_),
-      sound_(std::move(sample_folder)),
+      sound_(std::move(sample_folder), engine_of(window)),
       animator_(run_),
       services_(
           run_, [this] { animator_.stop_everything(); },
@@ -31,6 +38,12 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
 
 platform qt_platform::bundle() {
     return {screens_, controls_, keys_, sound_, animator_, services_, random_};
+}
+
+void qt_platform::build_deferred() {
+    const QVariant built = stack_.property("built");
+    if (built.isValid() && !built.toBool()) stack_.setProperty("built", true);
+    sound_.prepare();
 }
 
 // A screen shown anew comes up as its layout placed it: an item that declares layoutWidth

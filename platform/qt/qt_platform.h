@@ -15,14 +15,19 @@
 
 namespace wheelwright::qtquick {
 
-// The device on Qt Quick: the window's StackLayout named "screens" holds the screens in the
-// order of the sequence, and every other control is found by its objectName.
+// The device on Qt Quick: the window's item named "screens" holds the screens in the order of
+// the sequence (the one in front given by its currentIndex), and every other control is found by
+// its objectName. A stack may hold back all but its first screen until build_deferred().
 class qt_platform {
   public:
     // `end_run` ends the event loop by default; tests pass their own to stay alive.
     qt_platform(QQuickWindow& window, QUrl sample_folder, std::function<void()> end_run = {});
 
     platform bundle();
+
+    // Builds what need not be there for the first frame: the screens a stack holds back (its
+    // "built" property), whose controls can be found from then on, and the sound's voices.
+    void build_deferred();
 
     screen_stack& screens() { return screens_; }
     qt_controls& controls() { return controls_; }
@@ -32,6 +37,7 @@ class qt_platform {
 
   private:
     static QQuickItem& find_stack(QQuickWindow& window);
+    static QQmlEngine& engine_of(QQuickWindow& window);
     void present(int number);
 
     qt_run run_;

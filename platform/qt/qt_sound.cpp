@@ -1,12 +1,13 @@
 #include "qt_sound.h"
 
-#include <QSoundEffect>
-#include <memory>
+#include <QQmlEngine>
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace wheelwright::qtquick {
 
-// A QSoundEffect plays one playback at a time, so an instance keeps a few voices and gives each
+// A sound effect plays one playback at a time, so an instance keeps a few voices and gives each
 // play the first one that is silent; clicks in quick succession then overlap.
 class qt_sound_instance final : public sound_instance {
   public:
@@ -14,37 +15,39 @@ class qt_sound_instance final : public sound_instance {
 
     qt_sound_instance(qt_sound& owner, QUrl source) : owner_(&owner), source_(std::move(source)) {
         owner_->live_.insert(this);
-        voices_.push_back(make_voice());  // loads the sample now, not on the first press
+        if (owner_->prepared_) prepare();
     }
     ~qt_sound_instance() override {
         if (owner_) owner_->live_.erase(this);
     }
 
     void play() override {
+        if (!owner_) return;
         ++owner_->plays_requested_;
-        free_voice().play();
+        QMetaObject::invokeMethod(&free_voice(), "play");
     }
 
     void stop() {
         for (const auto& voice : voices_)
-            voice->stop();
+            QMetaObject::invokeMethod(voice.get(), "stop");
+    }
+
+    // Loads the sample now, so that the first press does not wait for it.
+    void prepare() {
+        if (voices_.empty()) voices_.push_back(owner_->make_voice(source_));
     }
 
     void forget_owner() { owner_ = nullptr; }
 
   private:
-    std::unique_ptr<QSoundEffect> make_voice() const {
-        auto voice = std::make_unique<QSoundEffect>();
-        voice->setSource(source_);
-        return voice;
-    }
+    static bool playing(const QObject& voice) { return voice.property("playing").toBool(); }
 
-    QSoundEffect& free_voice() {
+    QObject& free_voice() {
         for (const auto& voice : voices_) {
-            if (!voice->isPlaying()) return *voice;
+            if (!playing(*voice)) return *voice;
         }
         if (voices_.size() < voice_limit) {
-            voices_.push_back(make_voice());
+            voices_.push_back(owner_->make_voice(source_));
             return *voices_.back();
         }
         // All voices sound: the one that started first has the least left to play.
@@ -54,8 +57,10 @@ class qt_sound_instance final : public sound_instance {
 
     qt_sound* owner_;
     QUrl source_;
-    std::vector<std::unique_ptr<QSoundEffect>> voices_;
+    std::vector<std::unique_ptr<QObject>> voices_;
 };
+
+qt_sound::qt_sound(QUrl folder, QQmlEngine& engine) : folder_(std::move(folder)), engine_(engine) {}
 
 qt_sound::~qt_sound() {
     for (qt_sound_instance* instance : live_)
@@ -71,6 +76,31 @@ void qt_sound::stop_all() {
     ++stops_;
     for (qt_sound_instance* instance : live_)
         instance->stop();
+}
+
+// Loading the voice's type loads Qt Multimedia, so that the first instance does not wait on it.
+void qt_sound::prepare() {
+    prepared_ = true;
+    voice_type();
+    for (qt_sound_instance* instance : live_)
+        instance->prepare();
+}
+
+QQmlComponent& qt_sound::voice_type() {
+    if (!voice_) {
+        voice_ = std::make_unique<QQmlComponent>(
+            &engine_, QUrl(QStringLiteral("qrc:/Wheelwright/Audio/Voice.qml")));
+    }
+    return *voice_;
+}
+
+std::unique_ptr<QObject> qt_sound::make_voice(const QUrl& source) {
+    std::unique_ptr<QObject> voice(voice_type().create());
+    // Only a broken build gets here: the voice's layout or Qt Multimedia's QML module is missing.
+    if (!voice) throw std::runtime_error("no sound effect: " + voice_->errorString().toStdString());
+    voice->setProperty("source", source);
+    ++voices_;
+    return voice;
 }
 
 }  // namespace wheelwright::qtquick

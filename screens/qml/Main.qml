@@ -1,7 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 
-// The four screens in the order of the sequence; the app chooses which one is in front.
+// The four screens in the order of the sequence; the app chooses which one is in front. Only
+// the splash screen is built before the first frame: the app builds the others behind it, so
+// the player sees the splash without waiting on screens that come seconds later. They are named
+// by file, not placed inline, so that not even their types are compiled before they are needed.
 Window {
     id: window
     width: 360
@@ -10,13 +12,29 @@ Window {
     title: "Wheelwright"
     color: Theme.background
 
-    StackLayout {
+    Item {
+        id: screens
         objectName: "screens"
         anchors.fill: parent
-        SplashScreen {}
-        TitleScreen {}
-        OptionsScreen {}
-        ResultsScreen {}
+        property int currentIndex: 0
+        property bool built: false
+
+        SplashScreen {
+            anchors.fill: parent
+            visible: screens.currentIndex === 0
+        }
+        LaterScreen {
+            number: 1
+            source: "TitleScreen.qml"
+        }
+        LaterScreen {
+            number: 2
+            source: "OptionsScreen.qml"
+        }
+        LaterScreen {
+            number: 3
+            source: "ResultsScreen.qml"
+        }
     }
 
     ExitBar {

@@ -26,6 +26,7 @@ class QtScreens : public QObject {
     void init();
     void cleanup();
 
+    void only_the_splash_is_built_before_the_start();
     void splash_shows_the_title_at_seven_seconds_and_not_before();
     void splash_logo_keeps_its_share_of_width_data();
     void splash_logo_keeps_its_share_of_width();
@@ -64,6 +65,28 @@ void QtScreens::cleanup() {
     app.reset();
     QGuiApplication::setPalette(QPalette());
     QCoreApplication::processEvents();
+}
+
+// The first frame waits on the splash alone: the later screens and the click's voice are made
+// by start(), and each screen's controls are found and work from then on.
+void QtScreens::only_the_splash_is_built_before_the_start() {
+    auto& window = app->shell.window();
+    const auto placed = [&](std::string_view name) {
+        return window.findChild<QQuickItem*>(
+                   QString::fromUtf8(name.data(), qsizetype(name.size()))) != nullptr;
+    };
+    QVERIFY(placed(control::logo));
+    for (auto name : {control::bp, control::boton_play, control::numticket})
+        QVERIFY2(!placed(name), name.data());
+    QCOMPARE(app->shell.device().sound().voices(), 0);
+
+    app->to_title();
+    for (auto name : {control::bp, control::boton_play, control::numticket})
+        QVERIFY2(placed(name), name.data());
+    QCOMPARE(app->shell.device().sound().voices(), 1);  // the click, loaded before any press
+    app->press(control::bp);
+    QCOMPARE(app->shown(), options_screen_number);
+    QCOMPARE(app->shell.device().sound().plays_requested(), 1);
 }
 
 void QtScreens::splash_shows_the_title_at_seven_seconds_and_not_before() {
