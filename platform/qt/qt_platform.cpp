@@ -43,7 +43,6 @@ platform qt_platform::bundle() {
 void qt_platform::build_deferred() {
     const QVariant built = stack_.property("built");
     if (built.isValid() && !built.toBool()) stack_.setProperty("built", true);
-    sound_.prepare();
 }
 
 // A screen shown anew comes up as its layout placed it: an item that declares layoutWidth

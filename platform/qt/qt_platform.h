@@ -25,8 +25,8 @@ class qt_platform {
 
     platform bundle();
 
-    // Builds what need not be there for the first frame: the screens a stack holds back (its
-    // "built" property), whose controls can be found from then on, and the sound's voices.
+    // Builds the screens a stack holds back for after the first frame (its "built" property);
+    // their controls can be found from then on.
     void build_deferred();
 
     screen_stack& screens() { return screens_; }

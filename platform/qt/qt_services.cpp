@@ -11,7 +11,6 @@ qt_services::qt_services(qt_run& run, std::function<void()> stop_everything,
       end_run_(std::move(end_run)),
       deliver_due_first_(std::move(deliver_due_first)),
       cpu_architecture_(&QSysInfo::currentCpuArchitecture),
-      keeper_(make_screen_keeper()),
       in_front_(QGuiApplication::applicationState() == Qt::ApplicationActive) {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &qt_services::set_application_state);
@@ -42,7 +41,7 @@ void qt_services::set_application_state(Qt::ApplicationState state) {
     in_front_ = in_front;
     if (deliver_due_first_) deliver_due_first_();
     if (run_.exited) return;
-    if (!in_front) keeper_->behind();
+    if (!in_front && keeper_) keeper_->behind();
     deliver(in_front ? app_event_kind::activate : app_event_kind::deactivate);
 }
 
@@ -63,7 +62,12 @@ void qt_services::exit() {
 
 void qt_services::keep_awake() {
     ++keep_awake_requests_;
-    keeper_->hold();
+    keeper().hold();
+}
+
+screen_keeper& qt_services::keeper() {
+    if (!keeper_) keeper_ = make_screen_keeper();
+    return *keeper_;
 }
 
 std::string qt_services::processor_architecture() const {

@@ -37,7 +37,7 @@ class qt_services final : public QObject, public app_services {
         cpu_architecture_ = std::move(source);
     }
     void set_screen_keeper(std::unique_ptr<screen_keeper> keeper) { keeper_ = std::move(keeper); }
-    keep_awake_path keep_awake_path_taken() const { return keeper_->path(); }
+    keep_awake_path keep_awake_path_taken() { return keeper().path(); }
 
     // Only a change between in front (Qt::ApplicationActive) and not is delivered. If the
     // application is in front already when the first activation handler is registered, one
@@ -50,6 +50,9 @@ class qt_services final : public QObject, public app_services {
   private:
     void deliver(app_event_kind kind);
     void report_start_in_front();
+    // Made when first needed: the desktop's keeper connects to the session bus, which the first
+    // frame need not wait for.
+    screen_keeper& keeper();
 
     handler_list<app_event>& list(app_event_kind kind) {
         return kind == app_event_kind::activate ? activate_ : deactivate_;

@@ -15,7 +15,7 @@ class qt_sound_instance final : public sound_instance {
 
     qt_sound_instance(qt_sound& owner, QUrl source) : owner_(&owner), source_(std::move(source)) {
         owner_->live_.insert(this);
-        if (owner_->prepared_) prepare();
+        voices_.push_back(owner_->make_voice(source_));  // loads the sample now, not on a press
     }
     ~qt_sound_instance() override {
         if (owner_) owner_->live_.erase(this);
@@ -30,11 +30,6 @@ class qt_sound_instance final : public sound_instance {
     void stop() {
         for (const auto& voice : voices_)
             QMetaObject::invokeMethod(voice.get(), "stop");
-    }
-
-    // Loads the sample now, so that the first press does not wait for it.
-    void prepare() {
-        if (voices_.empty()) voices_.push_back(owner_->make_voice(source_));
     }
 
     void forget_owner() { owner_ = nullptr; }
@@ -78,24 +73,13 @@ void qt_sound::stop_all() {
         instance->stop();
 }
 
-// Loading the voice's type loads Qt Multimedia, so that the first instance does not wait on it.
-void qt_sound::prepare() {
-    prepared_ = true;
-    voice_type();
-    for (qt_sound_instance* instance : live_)
-        instance->prepare();
-}
-
-QQmlComponent& qt_sound::voice_type() {
+// The first voice loads the voice's type, and with it Qt Multimedia.
+std::unique_ptr<QObject> qt_sound::make_voice(const QUrl& source) {
     if (!voice_) {
         voice_ = std::make_unique<QQmlComponent>(
             &engine_, QUrl(QStringLiteral("qrc:/Wheelwright/Audio/Voice.qml")));
     }
-    return *voice_;
-}
-
-std::unique_ptr<QObject> qt_sound::make_voice(const QUrl& source) {
-    std::unique_ptr<QObject> voice(voice_type().create());
+    std::unique_ptr<QObject> voice(voice_->create());
     // Only a broken build gets here: the voice's layout or Qt Multimedia's QML module is missing.
     if (!voice) throw std::runtime_error("no sound effect: " + voice_->errorString().toStdString());
     voice->setProperty("source", source);

@@ -14,8 +14,9 @@ namespace wheelwright::qtquick {
 class qt_sound_instance;
 
 // Samples stored as WAV files under one folder (of the resources, normally), played by sound
-// effects that the QML engine makes. Until prepare() no voice is made, so that start-up does not
-// wait on the audio libraries; from then on every instance loads its sample when it is made.
+// effects that the QML engine makes. Qt Multimedia and the audio libraries under it load with
+// the first voice, when the first instance is made (on the title screen), and not with the
+// program; every instance loads its sample when it is made, not on the first press.
 class qt_sound final : public sound_output {
   public:
     qt_sound(QUrl folder, QQmlEngine& engine);
@@ -23,10 +24,6 @@ class qt_sound final : public sound_output {
 
     std::unique_ptr<sound_instance> create_instance(std::string_view sample) override;
     void stop_all() override;
-
-    // Loads the sound effects' type, and makes the first voice of every instance made so far and
-    // of every one made later.
-    void prepare();
 
     // Plays asked for: a device without audio plays nothing, but the request still counts.
     int plays_requested() const { return plays_requested_; }
@@ -36,14 +33,12 @@ class qt_sound final : public sound_output {
 
   private:
     friend class qt_sound_instance;
-    QQmlComponent& voice_type();
     std::unique_ptr<QObject> make_voice(const QUrl& source);
 
     QUrl folder_;
     QQmlEngine& engine_;
     std::unique_ptr<QQmlComponent> voice_;  // made with the first voice
     std::set<qt_sound_instance*> live_;
-    bool prepared_ = false;
     int plays_requested_ = 0;
     int stops_ = 0;
     int voices_ = 0;
