@@ -26,6 +26,7 @@ for t in 2 3 4; do
         if [ "$size" -lt "$(count_of "$file")" ] && [ "$size" -ge "$required" ]; then
             echo "$t/5 $v: $(count_of "$file") -> $size tickets, narrowed from $((v + 1))"
             printf '%s\n' "$narrowed" > "$file"
+            scripts/update-wheel-row.sh "$file"
         fi
     done
 done
