@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cbc_solver.hpp"
+#include "checker.hpp"
+#include "cover_model.hpp"
+#include "groups.hpp"
+#include "subset_orbits.hpp"
+
+namespace ilp = orbit_cover_ilp;
+namespace ws = wheel_search;
+
+namespace {
+
+struct GroupCase {
+    int pool;
+    std::string group;
+};
+
+const std::vector<GroupCase> kGroups = {
+    {10, "cyclic:9"}, {11, "cyclic:5"}, {12, "agl1:11:2"}, {12, "psl2:11"}, {10, "cyclic:4"}};
+
+std::vector<ws::Mask> expand(const ilp::SubsetOrbits& orbits,
+                             const std::vector<std::uint32_t>& chosen) {
+    std::vector<ws::Mask> tickets;
+    for (auto orbit : chosen) {
+        tickets.insert(tickets.end(), orbits.members(orbit).begin(), orbits.members(orbit).end());
+    }
+    return tickets;
+}
+
+// Cheapest columns per newly covered row first; any full cover will do for the tests.
+std::vector<std::uint32_t> greedy_cover(const ilp::CoverModel& model) {
+    std::vector<bool> covered(model.rows, false);
+    std::vector<std::uint32_t> chosen;
+    while (!ilp::covers_every_row(model, chosen)) {
+        std::uint32_t best = 0;
+        double best_ratio = -1;
+        for (std::uint32_t column = 0; column < model.rows_of.size(); ++column) {
+            int gain = 0;
+            for (auto row : model.rows_of[column]) {
+                gain += covered[row] ? 0 : 1;
+            }
+            const double ratio = gain / static_cast<double>(model.weight[column]);
+            if (ratio > best_ratio) {
+                best = column;
+                best_ratio = ratio;
+            }
+        }
+        chosen.push_back(best);
+        for (auto row : model.rows_of[best]) {
+            covered[row] = true;
+        }
+    }
+    return chosen;
+}
+
+TEST(SubsetOrbits, PartitionTheSubsetsIntoSetsClosedUnderTheGroup) {
+    for (const auto& [pool, group] : kGroups) {
+        const auto generators = ws::group_generators(group, pool);
+        const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, generators);
+        std::size_t total = 0;
+        for (std::size_t orbit = 0; orbit < orbits.count(); ++orbit) {
+            total += orbits.members(orbit).size();
+            for (ws::Mask member : orbits.members(orbit)) {
+                EXPECT_EQ(orbits.orbit_of(member), orbit) << group;
+                for (const auto& generator : generators) {
+                    EXPECT_EQ(orbits.orbit_of(ilp::image(member, generator)), orbit) << group;
+                }
+            }
+        }
+        EXPECT_EQ(total, ws::binomial(pool, ws::kTicketSize)) << group;
+        EXPECT_GT(orbits.count(), 1U) << group;
+        EXPECT_LT(orbits.count(), total) << group;
+    }
+}
+
+TEST(CoverModel, ColumnCoversRowExactlyWhenSomeTicketOfItMeetsTheRowsDraw) {
+    for (const auto& [pool, group] : kGroups) {
+        const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators(group, pool));
+        const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
+        for (std::uint32_t column = 0; column < orbits.count(); ++column) {
+            for (std::uint32_t row = 0; row < orbits.count(); ++row) {
+                bool meets = false;
+                for (ws::Mask ticket : orbits.members(column)) {
+                    meets = meets || ws::popcount(ticket & orbits.members(row).front()) >= 4;
+                }
+                const auto& rows = model.rows_of[column];
+                EXPECT_EQ(std::binary_search(rows.begin(), rows.end(), row), meets)
+                    << group << " column " << column << " row " << row;
+            }
+        }
+    }
+}
+
+TEST(CoverModel, EveryCoverOfTheOrbitsIsAWheel) {
+    for (const auto& [pool, group] : kGroups) {
+        const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators(group, pool));
+        const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
+        auto chosen = greedy_cover(model);
+        EXPECT_TRUE(ws::guarantee_holds(pool, 4, expand(orbits, chosen))) << group;
+        chosen.pop_back();  // the greedy cover's last orbit was needed for some row
+        EXPECT_FALSE(ilp::covers_every_row(model, chosen)) << group;
+        EXPECT_FALSE(ws::guarantee_holds(pool, 4, expand(orbits, chosen))) << group;
+    }
+}
+
+TEST(CbcSolution, ReadsTheChosenColumnsOfAStoppedRun) {
+    std::istringstream in(
+        "Stopped on time - objective value 27.00000000\n"
+        "      0 x0                     1                       9\n"
+        "      3 x3                     0                       9\n"
+        "**    5 x5                     1                       9\n"
+        "      7 x12                    0.9999999               9\n");
+    const auto solution = ilp::parse_cbc_solution(in);
+    ASSERT_TRUE(solution.has_value());
+    EXPECT_DOUBLE_EQ(solution->objective, 27.0);
+    EXPECT_EQ(solution->chosen, (std::vector<std::uint32_t>{0, 5, 12}));
+}
+
+TEST(CbcSolution, RefusesARunWithoutASolution) {
+    for (const std::string text : {"Infeasible - objective value 0.00000000\n", "",
+                                   "Stopped on time (no integer solution - continuous used)\n"}) {
+        std::istringstream in(text);
+        EXPECT_FALSE(ilp::parse_cbc_solution(in).has_value()) << text;
+    }
+}
+
+// Needs cbc on the path; the build and the other tests do not.
+TEST(Cbc, SolvesASmallModelIntoAWheel) {
+    const char* path = std::getenv("PATH");
+    bool found = false;
+    for (std::istringstream dirs(path ? path : ""); !found;) {
+        std::string dir;
+        if (!std::getline(dirs, dir, ':')) break;
+        found = std::filesystem::exists(std::filesystem::path(dir) / "cbc");
+    }
+    if (!found) {
+        GTEST_SKIP() << "cbc is not installed";
+    }
+    const int pool = 11;
+    const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators("cyclic:11", pool));
+    const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
+    const auto stem = std::filesystem::temp_directory_path() / "orbit-cover-ilp-test";
+    ilp::CbcRun run{
+        stem.string() + ".lp", stem.string() + ".solution", stem.string() + ".log", 60, 1, false};
+    {
+        std::ofstream lp(run.model_path);
+        ilp::write_lp(lp, model);
+    }
+    const auto solution = ilp::run_cbc(run);
+    ASSERT_TRUE(solution.has_value());
+    const auto tickets = expand(orbits, solution->chosen);
+    EXPECT_TRUE(ws::guarantee_holds(pool, 4, tickets));
+    EXPECT_EQ(static_cast<double>(tickets.size()), solution->objective);
+    // The group's optimum can be no smaller than the smallest wheel at all, 22 tickets.
+    EXPECT_GE(tickets.size(), 22U);
+    EXPECT_LE(tickets.size(), static_cast<std::size_t>(ws::binomial(pool, 5)) / 4);
+}
+
+}  // namespace
