@@ -21,7 +21,9 @@ std::vector<std::string> cbc_arguments(const CbcRun& run) {
         arguments.insert(arguments.end(), {"initialSolve"});
     } else {
         arguments.insert(arguments.end(), {"sec", std::to_string(run.seconds), "threads",
-                                           std::to_string(run.threads), "solve"});
+                                           std::to_string(run.threads)});
+        arguments.insert(arguments.end(), run.extra.begin(), run.extra.end());
+        arguments.push_back("solve");
     }
     arguments.insert(arguments.end(), {"solu", run.solution_path});
     return arguments;

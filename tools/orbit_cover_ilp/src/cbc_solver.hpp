@@ -15,7 +15,8 @@ struct CbcRun {
     std::string log_path;       // cbc's progress report
     int seconds = 600;
     int threads = 1;
-    bool relaxation_only = false;  // solve the LP relaxation: a lower bound for the group
+    bool relaxation_only = false;    // solve the LP relaxation: a lower bound for the group
+    std::vector<std::string> extra;  // more cbc settings, e.g. {"proximity", "on"}, before solving
 };
 
 struct CbcSolution {

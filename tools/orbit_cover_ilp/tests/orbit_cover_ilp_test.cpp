@@ -147,8 +147,13 @@ TEST(Cbc, SolvesASmallModelIntoAWheel) {
     const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators("cyclic:11", pool));
     const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
     const auto stem = std::filesystem::temp_directory_path() / "orbit-cover-ilp-test";
-    ilp::CbcRun run{
-        stem.string() + ".lp", stem.string() + ".solution", stem.string() + ".log", 60, 1, false};
+    ilp::CbcRun run{stem.string() + ".lp",
+                    stem.string() + ".solution",
+                    stem.string() + ".log",
+                    60,
+                    1,
+                    false,
+                    {}};
     {
         std::ofstream lp(run.model_path);
         ilp::write_lp(lp, model);
