@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "checker.hpp"
 #include "cover_model.hpp"
 #include "groups.hpp"
+#include "orbit_anneal.hpp"
 #include "subset_orbits.hpp"
 
 namespace ilp = orbit_cover_ilp;
@@ -32,32 +34,6 @@ std::vector<ws::Mask> expand(const ilp::SubsetOrbits& orbits,
         tickets.insert(tickets.end(), orbits.members(orbit).begin(), orbits.members(orbit).end());
     }
     return tickets;
-}
-
-// Cheapest columns per newly covered row first; any full cover will do for the tests.
-std::vector<std::uint32_t> greedy_cover(const ilp::CoverModel& model) {
-    std::vector<bool> covered(model.rows, false);
-    std::vector<std::uint32_t> chosen;
-    while (!ilp::covers_every_row(model, chosen)) {
-        std::uint32_t best = 0;
-        double best_ratio = -1;
-        for (std::uint32_t column = 0; column < model.rows_of.size(); ++column) {
-            int gain = 0;
-            for (auto row : model.rows_of[column]) {
-                gain += covered[row] ? 0 : 1;
-            }
-            const double ratio = gain / static_cast<double>(model.weight[column]);
-            if (ratio > best_ratio) {
-                best = column;
-                best_ratio = ratio;
-            }
-        }
-        chosen.push_back(best);
-        for (auto row : model.rows_of[best]) {
-            covered[row] = true;
-        }
-    }
-    return chosen;
 }
 
 TEST(SubsetOrbits, PartitionTheSubsetsIntoSetsClosedUnderTheGroup) {
@@ -102,9 +78,9 @@ TEST(CoverModel, EveryCoverOfTheOrbitsIsAWheel) {
     for (const auto& [pool, group] : kGroups) {
         const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators(group, pool));
         const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
-        auto chosen = greedy_cover(model);
+        auto chosen = ilp::greedy_cover(model);
         EXPECT_TRUE(ws::guarantee_holds(pool, 4, expand(orbits, chosen))) << group;
-        chosen.pop_back();  // the greedy cover's last orbit was needed for some row
+        chosen.pop_back();  // the greedy cover keeps only orbits that some draw needs
         EXPECT_FALSE(ilp::covers_every_row(model, chosen)) << group;
         EXPECT_FALSE(ws::guarantee_holds(pool, 4, expand(orbits, chosen))) << group;
     }
@@ -129,6 +105,50 @@ TEST(CbcSolution, RefusesARunWithoutASolution) {
         std::istringstream in(text);
         EXPECT_FALSE(ilp::parse_cbc_solution(in).has_value()) << text;
     }
+}
+
+std::size_t tickets_in(const ilp::CoverModel& model, const std::vector<std::uint32_t>& chosen) {
+    std::size_t tickets = 0;
+    for (auto column : chosen) {
+        tickets += model.weight[column];
+    }
+    return tickets;
+}
+
+TEST(OrbitAnneal, ReportsEverSmallerCoversThatAreWheels) {
+    for (const auto& [pool, group] : kGroups) {
+        const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators(group, pool));
+        const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
+        ilp::OrbitAnnealSettings settings;
+        settings.moves = 200'000;
+        settings.level_moves = 20'000;
+        std::vector<std::size_t> sizes;
+        const auto best = ilp::anneal_cover(model, settings, {}, [&](const auto& chosen) {
+            EXPECT_TRUE(ws::guarantee_holds(pool, 4, expand(orbits, chosen))) << group;
+            sizes.push_back(tickets_in(model, chosen));
+        });
+        ASSERT_FALSE(sizes.empty()) << group;
+        EXPECT_TRUE(std::is_sorted(sizes.rbegin(), sizes.rend())) << group;
+        EXPECT_EQ(std::adjacent_find(sizes.begin(), sizes.end()), sizes.end()) << group;
+        EXPECT_EQ(tickets_in(model, best), sizes.back()) << group;
+        EXPECT_LE(sizes.back(), tickets_in(model, ilp::greedy_cover(model))) << group;
+    }
+}
+
+// From the orbits of all tickets the annealer must shed the redundant ones at once: at pool 11
+// the cyclic group's best cover, 22 tickets, is also the smallest wheel known.
+TEST(OrbitAnneal, ReachesTheCyclicOptimumAtPoolEleven) {
+    const int pool = 11;
+    const ilp::SubsetOrbits orbits(pool, ws::kTicketSize, ws::group_generators("cyclic:11", pool));
+    const ilp::CoverModel model = ilp::build_cover_model(pool, 4, orbits);
+    std::vector<std::uint32_t> everything(orbits.count());
+    std::iota(everything.begin(), everything.end(), 0U);
+    ilp::OrbitAnnealSettings settings;
+    settings.moves = 1'000'000;
+    settings.level_moves = 50'000;
+    const auto best = ilp::anneal_cover(model, settings, everything, [](const auto&) {});
+    EXPECT_EQ(tickets_in(model, best), 22U);
+    EXPECT_TRUE(ws::guarantee_holds(pool, 4, expand(orbits, best)));
 }
 
 // Needs cbc on the path; the build and the other tests do not.
