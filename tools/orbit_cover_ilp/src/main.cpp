@@ -14,6 +14,7 @@
 // deterministic for its seed and budget. A wheel is written only after the exhaustive check
 // holds, and only when FILE does not already hold a proven wheel as small. One cbc thread keeps
 // cbc deterministic, so its recorded command rebuilds the same wheel given the same time.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "cbc_solver.hpp"
 #include "checker.hpp"
 #include "cover_model.hpp"
+#include "generator_file.hpp"
 #include "groups.hpp"
 #include "orbit_anneal.hpp"
 #include "subset_orbits.hpp"
@@ -107,7 +109,7 @@ class Problem {
         if (pool_ < 6 || pool_ > 59 || match_ < 2 || match_ > 5 || group_.empty()) {
             throw std::invalid_argument("need --pool 6..59, --group and --out");
         }
-        orbits_.emplace(pool_, ws::kTicketSize, ws::group_generators(group_, pool_));
+        orbits_.emplace(pool_, ws::kTicketSize, ilp::generators_of(group_, pool_));
         model_ = ilp::build_cover_model(pool_, match_, *orbits_);
         std::cout << group_ << " on " << pool_ << ": " << orbits_->count() << " orbits"
                   << std::endl;
@@ -174,10 +176,17 @@ class Problem {
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
+// The group's name made safe for a file name: a generators file brings its path.
+std::string file_name_of(std::string group) {
+    std::replace_if(
+        group.begin(), group.end(), [](char c) { return c == '/' || c == ':'; }, '_');
+    return group;
+}
+
 int solve_by_cbc(const Values& values, Problem& problem) {
     const std::string work = text(values, "work", std::filesystem::temp_directory_path().string());
     const std::string stem = work + "/orbit-cover-" + std::to_string(problem.pool()) + "-" +
-                             std::to_string(problem.match()) + "-" + problem.group();
+                             std::to_string(problem.match()) + "-" + file_name_of(problem.group());
     const int threads = static_cast<int>(count(values, "threads", 1));
     const ilp::CbcRun run{stem + ".lp",
                           stem + ".solution",
