@@ -22,11 +22,22 @@ std::vector<std::string> cbc_arguments(const CbcRun& run) {
     } else {
         arguments.insert(arguments.end(), {"sec", std::to_string(run.seconds), "threads",
                                            std::to_string(run.threads)});
+        if (!run.start_path.empty()) {
+            arguments.insert(arguments.end(), {"mips", run.start_path});
+        }
         arguments.insert(arguments.end(), run.extra.begin(), run.extra.end());
         arguments.push_back("solve");
     }
     arguments.insert(arguments.end(), {"solu", run.solution_path});
     return arguments;
+}
+
+void write_cbc_start(std::ostream& out, const std::vector<std::uint32_t>& chosen,
+                     std::size_t tickets) {
+    out << "Stopped on time - objective value " << tickets << '\n';
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        out << i << " x" << chosen[i] << " 1 0\n";
+    }
 }
 
 namespace {

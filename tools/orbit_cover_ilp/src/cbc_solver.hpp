@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct CbcRun {
     int seconds = 600;
     int threads = 1;
     bool relaxation_only = false;    // solve the LP relaxation: a lower bound for the group
+    std::string start_path;          // a known cover, in cbc's own solution format; empty for none
     std::vector<std::string> extra;  // more cbc settings, e.g. {"proximity", "on"}, before solving
 };
 
@@ -26,6 +28,10 @@ struct CbcSolution {
 };
 
 std::vector<std::string> cbc_arguments(const CbcRun& run);
+
+// A cover of `tickets` tickets as cbc reads a start: its solution format.
+void write_cbc_start(std::ostream& out, const std::vector<std::uint32_t>& chosen,
+                     std::size_t tickets);
 
 // Reads cbc's "solu" file; nothing when it holds no solution.
 std::optional<CbcSolution> parse_cbc_solution(std::istream& in);

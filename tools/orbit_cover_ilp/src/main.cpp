@@ -3,13 +3,14 @@
 //
 //   orbit-cover-ilp --pool V --group NAME --out FILE [--guarantee 4] [--solver cbc|anneal]
 //     cbc:    [--seconds 600] [--threads 1] [--work DIR] [--relaxation 1]
-//             [--cbc "SETTING VALUE ..."]
+//             [--cbc "SETTING VALUE ..."] [--start FILE]
 //     anneal: [--seed 1] [--moves 1e8] [--level-moves 2e6] [--hot 1] [--cold 0.05]
 //             [--start FILE]
 //
 // NAME is a group as wheel-search names it (cyclic:L, agl1:q:d, psl2:q, pgl2:q, joined by
-// '+'). cbc solves the model as an ILP within the time limit; with --relaxation 1 it only
-// prints the LP bound. The annealer swaps whole orbits at a falling ticket budget, from the
+// '+', or file:PATH for generators in a file). cbc solves the model as an ILP within the time
+// limit, from the orbits of the tickets of --start if given; with --relaxation 1 it only prints
+// the LP bound. The annealer swaps whole orbits at a falling ticket budget, from the
 // orbits of the tickets of --start (say a cbc wheel) or from a greedy cover; it is
 // deterministic for its seed and budget. A wheel is written only after the exhaustive check
 // holds, and only when FILE does not already hold a proven wheel as small. One cbc thread keeps
@@ -188,12 +189,19 @@ int solve_by_cbc(const Values& values, Problem& problem) {
     const std::string stem = work + "/orbit-cover-" + std::to_string(problem.pool()) + "-" +
                              std::to_string(problem.match()) + "-" + file_name_of(problem.group());
     const int threads = static_cast<int>(count(values, "threads", 1));
+    const std::string start = text(values, "start", "");
+    if (!start.empty()) {
+        const auto chosen = problem.orbits_of_file(start);
+        std::ofstream out(stem + ".start");
+        ilp::write_cbc_start(out, chosen, problem.expand(chosen).size());
+    }
     const ilp::CbcRun run{stem + ".lp",
                           stem + ".solution",
                           stem + ".log",
                           static_cast<int>(count(values, "seconds", 600)),
                           threads,
                           count(values, "relaxation", 0) != 0,
+                          start.empty() ? "" : stem + ".start",
                           words_of(text(values, "cbc", ""))};
     {
         std::ofstream lp(run.model_path);

@@ -99,6 +99,16 @@ TEST(CbcSolution, ReadsTheChosenColumnsOfAStoppedRun) {
     EXPECT_EQ(solution->chosen, (std::vector<std::uint32_t>{0, 5, 12}));
 }
 
+TEST(CbcSolution, AStartReadsBackAsTheSameCover) {
+    const std::vector<std::uint32_t> chosen = {4, 17, 250};
+    std::stringstream text;
+    ilp::write_cbc_start(text, chosen, 57);
+    const auto solution = ilp::parse_cbc_solution(text);
+    ASSERT_TRUE(solution.has_value());
+    EXPECT_EQ(solution->chosen, chosen);
+    EXPECT_DOUBLE_EQ(solution->objective, 57.0);
+}
+
 TEST(CbcSolution, RefusesARunWithoutASolution) {
     for (const std::string text : {"Infeasible - objective value 0.00000000\n", "",
                                    "Stopped on time (no integer solution - continuous used)\n"}) {
@@ -173,6 +183,7 @@ TEST(Cbc, SolvesASmallModelIntoAWheel) {
                     60,
                     1,
                     false,
+                    "",
                     {}};
     {
         std::ofstream lp(run.model_path);
