@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Generators of a subgroup of PGL(2,q) of a given order, acting on the projective line.
+"""Generators of permutation groups for `orbit-cover-ilp --group file:GROUP.gens`.
 
     subgroups.py Q ORDER [--psl] [--seed S] [--tries N] > GROUP.gens
+    subgroups.py --ring N A [A ...] > GROUP.gens
+
+The first form finds a subgroup of PGL(2,q) of a given order, acting on the projective line.
+The second writes x -> x + 1 and x -> A x on the integers modulo N (points 1..N are 0..N-1):
+the affine maps of a ring rather than a field, for pools such as 21 with no field to match.
 
 Points 1..q are the field's elements 0..q-1 (base-p digits of polynomial coefficients, as
 wheel-search numbers them) and point q+1 is infinity. Two random elements whose orders divide
@@ -12,6 +17,7 @@ orbit models of a useful size. Deterministic for its seed.
 """
 import argparse
 import itertools
+import math
 import random
 import sys
 
@@ -129,7 +135,21 @@ def random_element(field, rng, psl):
         return moebius(field, a, b, c, d)
 
 
+def ring_affine(n, multipliers):
+    for a in multipliers:
+        if math.gcd(a, n) != 1:
+            raise SystemExit(f"{a} is not a unit modulo {n}")
+    print(f"# x -> x + 1 and x -> a x modulo {n}, a in {' '.join(map(str, multipliers))};"
+          f" subgroups.py --ring {n} {' '.join(map(str, multipliers))}")
+    print(" ".join(str((x + 1) % n + 1) for x in range(n)))
+    for a in multipliers:
+        print(" ".join(str(a * x % n + 1) for x in range(n)))
+    return 0
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--ring":
+        return ring_affine(int(sys.argv[2]), [int(a) for a in sys.argv[3:]])
     parser = argparse.ArgumentParser()
     parser.add_argument("q", type=int)
     parser.add_argument("order", type=int)
