@@ -47,7 +47,7 @@ if (($# > 0)); then
     done
 else
     designs=(tools/wheel_search/designs/*.design)
-    wheels=($(grep -l '^# command: ' engine/wheels/*.wheels))
+    wheels=($(grep -l '^# command: wheel-search ' engine/wheels/*.wheels))
 fi
 extensions=()
 plain=()
