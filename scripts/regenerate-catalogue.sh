@@ -40,7 +40,12 @@ for file in tools/orbit_cover_ilp/wheels/*.wheels; do
     grep -q '^# command: orbit-cover-ilp ' "$file" || continue
     read -r -a args <<<"$(sed -n 's/^# command: orbit-cover-ilp //p' "$file" | sed 's/--out [^ ]*//')"
     rm -f "$file.rebuilt"
-    build/ci/tools/orbit_cover_ilp/orbit-cover-ilp "${args[@]}" --out "$file.rebuilt" >/dev/null
+    # Its record gives no move count to stop at, only the seconds to the wheel: the annealer
+    # passes through the same wheels again and is stopped a minute after that.
+    seconds=$(sed -n 's/^# seconds: \([0-9]*\).*/\1/p' "$file")
+    timeout $((${seconds:-0} + 60)) build/ci/tools/orbit_cover_ilp/orbit-cover-ilp "${args[@]}" \
+        --out "$file.rebuilt" >/dev/null || true
+    [ -e "$file.rebuilt" ] || continue
     mv "$file.rebuilt" "$file"
 done
 
