@@ -3,10 +3,17 @@
 
     subgroups.py Q ORDER [--psl] [--seed S] [--tries N] > GROUP.gens
     subgroups.py --ring N A [A ...] > GROUP.gens
+    subgroups.py --affine Q ORDER > GROUP.gens
+    subgroups.py --within GROUP.gens ORDER [--seed S] > SUBGROUP.gens
 
 The first form finds a subgroup of PGL(2,q) of a given order, acting on the projective line.
 The second writes x -> x + 1 and x -> A x on the integers modulo N (points 1..N are 0..N-1):
 the affine maps of a ring rather than a field, for pools such as 21 with no field to match.
+The third writes x -> a x + b on GF(q) with a in the multiplicative subgroup of the given order
+and b over the whole field; unlike wheel-search's agl1:q:d it keeps every translation when the
+multipliers lie in a subfield.
+The fourth finds a subgroup of the given order inside a group already in a file, for a search
+that anneals over the smaller orbits of a subgroup from a wheel of the larger group's orbits.
 
 Points 1..q are the field's elements 0..q-1 (base-p digits of polynomial coefficients, as
 wheel-search numbers them) and point q+1 is infinity. Two random elements whose orders divide
@@ -147,7 +154,70 @@ def ring_affine(n, multipliers):
     return 0
 
 
+def field_affine(q, order):
+    field = Field(q)
+    if (q - 1) % order:
+        raise SystemExit(f"no multipliers of order {order} in GF({q})")
+    primitive = next(g for g in range(1, q) if order_of_element(field, g) == q - 1)
+    scale = 1
+    for _ in range((q - 1) // order):
+        scale = field.mul(scale, primitive)
+    print(f"# x -> a x + b on GF({q}), a of order dividing {order}, every b;"
+          f" subgroups.py --affine {q} {order}")
+    for place in range(field.k):
+        step = field.p**place
+        print(" ".join(str(field.add(x, step) + 1) for x in range(q)))
+    print(" ".join(str(field.mul(scale, x) + 1) for x in range(q)))
+    return 0
+
+
+def order_of_element(field, g):
+    x, n = g, 1
+    while x != 1:
+        x, n = field.mul(x, g), n + 1
+    return n
+
+
+def read_generators(path):
+    with open(path) as lines:
+        rows = [line.split() for line in lines if line.strip() and not line.startswith("#")]
+    return [tuple(int(x) - 1 for x in row) for row in rows]
+
+
+def elements_of(generators):
+    identity = tuple(range(len(generators[0])))
+    seen, frontier = {identity}, [identity]
+    while frontier:
+        frontier = [compose(g, e) for e in frontier for g in generators]
+        frontier = [e for e in dict.fromkeys(frontier) if e not in seen]
+        seen.update(frontier)
+    return sorted(seen)
+
+
+def subgroup_within(path, order, seed, tries=100000):
+    elements = elements_of(read_generators(path))
+    if len(elements) % order:
+        raise SystemExit(f"the group has {len(elements)} elements, no subgroup of {order}")
+    rng = random.Random(seed)
+    candidates = [e for e in elements if order % order_of(e) == 0 and order_of(e) > 1]
+    for attempt in range(tries):
+        pair = [rng.choice(candidates), rng.choice(candidates)]
+        if closure_size(pair, order) == order:
+            print(f"# subgroup of order {order} of the group of {path} ({len(elements)} elements);"
+                  f" subgroups.py --within {path} {order} --seed {seed}, pair {attempt + 1}")
+            for g in pair:
+                print(" ".join(str(x + 1) for x in g))
+            return 0
+    print(f"no subgroup of order {order} found in {tries} tries", file=sys.stderr)
+    return 1
+
+
 def main():
+    if len(sys.argv) > 3 and sys.argv[1] == "--within":
+        seed = int(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[4] == "--seed" else 1
+        return subgroup_within(sys.argv[2], int(sys.argv[3]), seed)
+    if len(sys.argv) > 3 and sys.argv[1] == "--affine":
+        return field_affine(int(sys.argv[2]), int(sys.argv[3]))
     if len(sys.argv) > 2 and sys.argv[1] == "--ring":
         return ring_affine(int(sys.argv[2]), [int(a) for a in sys.argv[3:]])
     parser = argparse.ArgumentParser()

@@ -50,9 +50,9 @@ std::vector<Permutation> read_generators(const std::string& path, int pool) {
 std::vector<Permutation> generators_of(const std::string& name, int pool) {
     std::vector<Permutation> generators;
     std::istringstream in(name);
-    for (std::string part; std::getline(in, part, '+');) {
-        auto more = part.rfind("file:", 0) == 0 ? read_generators(part.substr(5), pool)
-                                                : wheel_search::group_generators(part, pool);
+    for (std::string piece; std::getline(in, piece, '+');) {
+        auto more = piece.rfind("file:", 0) == 0 ? read_generators(piece.substr(5), pool)
+                                                 : wheel_search::group_generators(piece, pool);
         generators.insert(generators.end(), more.begin(), more.end());
     }
     return generators;
