@@ -5,19 +5,14 @@
 # Usage: scripts/pin-resumed-starts.sh COMMIT FILE...
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/catalogue-lib.sh
 commit=$1
 shift
 for file in "$@"; do
     key=$(basename "$file" .wheels)
     old=engine/wheels/$key.wheels
     grep -q -- "--start $old " "$file" || continue
-    start=tools/wheel_search/starts/$key.wheels
-    for n in 2 3 4 5 6 7 8 9; do
-        [ -e "$start" ] || break
-        cmp -s "$start" <(git show "$commit:$old") && break
-        start=tools/wheel_search/starts/$key.$n.wheels
-    done
-    git show "$commit:$old" > "$start"
+    start=$(git show "$commit:$old" | keep_start "$key")
     sed -i -E "s#(--start |start from )$old#\1$start#" "$file"
     echo "$key: starts from $start"
 done

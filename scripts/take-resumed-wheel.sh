@@ -9,23 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/catalogue-lib.sh
 for file in "$@"; do
-    label_pool=$(sed -n 's/^wheel \([0-9]\)\/5 \([0-9]*\)$/\1 \2/p' "$file")
-    read -r t pool <<<"$label_pool"
-    key=$(printf '%d_5_%02d' "$t" "$pool")
+    key=$(key_of "$file")
     current=engine/wheels/$key.wheels
     grep -q -- "--start $current " "$file" || { echo "$file was not resumed from $current" >&2; continue; }
     size=$(count_of "$file")
     if [ "$size" -ge "$(count_of "$current")" ]; then continue; fi
     $cli check "$file" >/dev/null || { echo "$file fails its check" >&2; continue; }
-    start=tools/wheel_search/starts/$key.wheels
-    for n in 2 3 4 5 6 7 8 9; do
-        [ -e "$start" ] || break
-        start=tools/wheel_search/starts/$key.$n.wheels
-    done
-    cp "$current" "$start"
+    start=$(keep_start "$key" <"$current")
     sed -E -e "s#(--start |start from )$current#\1$start#" \
         -e "s#--out [^ ]+#--out $current#" "$file" > "$current.new"
     mv "$current.new" "$current"
     scripts/update-wheel-row.sh "$current"
-    echo "$t/5 $pool: now $size tickets, resumed from $start"
+    echo "$key: now $size tickets, resumed from $start"
 done

@@ -41,8 +41,8 @@ platform qt_platform::bundle() {
 }
 
 void qt_platform::build_deferred() {
-    const QVariant built = stack_.property("built");
-    if (built.isValid() && !built.toBool()) stack_.setProperty("built", true);
+    // A stack without the property builds all its screens at once.
+    if (stack_.property("built").isValid()) stack_.setProperty("built", true);
 }
 
 // A screen shown anew comes up as its layout placed it: an item that declares layoutWidth

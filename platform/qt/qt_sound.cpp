@@ -75,13 +75,14 @@ void qt_sound::stop_all() {
 
 // The first voice loads the voice's type, and with it Qt Multimedia.
 std::unique_ptr<QObject> qt_sound::make_voice(const QUrl& source) {
-    if (!voice_) {
-        voice_ = std::make_unique<QQmlComponent>(
+    if (!voice_type_) {
+        voice_type_ = std::make_unique<QQmlComponent>(
             &engine_, QUrl(QStringLiteral("qrc:/Wheelwright/Audio/Voice.qml")));
     }
-    std::unique_ptr<QObject> voice(voice_->create());
+    std::unique_ptr<QObject> voice(voice_type_->create());
     // Only a broken build gets here: the voice's layout or Qt Multimedia's QML module is missing.
-    if (!voice) throw std::runtime_error("no sound effect: " + voice_->errorString().toStdString());
+    if (!voice)
+        throw std::runtime_error("no sound effect: " + voice_type_->errorString().toStdString());
     voice->setProperty("source", source);
     ++voices_;
     return voice;

@@ -37,7 +37,7 @@ class qt_sound final : public sound_output {
 
     QUrl folder_;
     QQmlEngine& engine_;
-    std::unique_ptr<QQmlComponent> voice_;  // made with the first voice
+    std::unique_ptr<QQmlComponent> voice_type_;  // made with the first voice
     std::set<qt_sound_instance*> live_;
     int plays_requested_ = 0;
     int stops_ = 0;
