@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "advertising_service.h"
+#include "ads/advertising_service.h"
 
 namespace wheelwright {
 

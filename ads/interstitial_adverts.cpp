@@ -1,4 +1,4 @@
-#include "interstitial_adverts.h"
+#include "ads/interstitial_adverts.h"
 
 namespace wheelwright {
 

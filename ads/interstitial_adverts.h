@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "advert_steps.h"
-#include "advertising_service.h"
+#include "ads/advertising_service.h"
+#include "screens/advert_steps.h"
 
 namespace wheelwright {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "qt_shell.h"
+#include "app/qt_shell.h"
 
 namespace {
 long long wall_clock_microseconds() {

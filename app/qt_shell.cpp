@@ -1,11 +1,11 @@
-#include "qt_shell.h"
+#include "app/qt_shell.h"
 
 #include <stdexcept>
 
-#include "ad_unit.h"
-#include "clip_item.h"
+#include "ads/ad_unit.h"
+#include "lifecycle/qt/clip_item.h"
 #ifdef Q_OS_ANDROID
-#include "android_advertising_service.h"
+#include "ads/android/android_advertising_service.h"
 #endif
 
 namespace wheelwright {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "app_lifecycle.h"
-#include "house_advert_service.h"
-#include "interstitial_adverts.h"
-#include "qt_platform.h"
-#include "wheel_app.h"
+#include "ads/interstitial_adverts.h"
+#include "ads/qt/house_advert_service.h"
+#include "app/wheel_app.h"
+#include "lifecycle/app_lifecycle.h"
+#include "platform/qt/qt_platform.h"
 
 namespace wheelwright {
 

@@ -1,4 +1,4 @@
-#include "wheel_app.h"
+#include "app/wheel_app.h"
 
 namespace wheelwright {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "advert_steps.h"
-#include "flow_state.h"
-#include "lifecycle_steps.h"
-#include "platform.h"
-#include "screen_flow.h"
+#include "platform/platform.h"
+#include "screens/advert_steps.h"
+#include "screens/flow_state.h"
+#include "screens/lifecycle_steps.h"
+#include "screens/screen_flow.h"
 
 namespace wheelwright {
 

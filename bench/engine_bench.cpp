@@ -3,9 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "catalogue.h"
-#include "coupon.h"
-#include "guarantee_check.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
+#include "engine/guarantee_check.h"
+#include "platform/system_random_source.h"
 
 namespace {
 

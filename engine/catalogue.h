@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "selection.h"
+#include "engine/selection.h"
 
 namespace wheelwright {
 

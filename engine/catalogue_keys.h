@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "selection.h"
+#include "engine/selection.h"
 
 namespace wheelwright {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "draw.h"
+#include "engine/draw.h"
 
 namespace wheelwright {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace wheelwright {
 

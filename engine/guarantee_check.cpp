@@ -1,4 +1,4 @@
-#include "guarantee_check.h"
+#include "engine/guarantee_check.h"
 
 #include <bit>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "selection.h"
+#include "engine/selection.h"
 
 namespace wheelwright {
 namespace {

@@ -1,4 +1,4 @@
-#include "wheel_narrowing.h"
+#include "engine/wheel_narrowing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "animated_clip.h"
+#include "lifecycle/animated_clip.h"
 
 namespace wheelwright {
 

@@ -1,7 +1,7 @@
-#include "app_lifecycle.h"
+#include "lifecycle/app_lifecycle.h"
 
-#include "control_names.h"
-#include "lifecycle_constants.h"
+#include "contract/control_names.h"
+#include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright {
 

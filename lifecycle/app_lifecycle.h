@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lifecycle_steps.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "screens/lifecycle_steps.h"
 
 namespace wheelwright {
 

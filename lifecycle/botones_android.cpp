@@ -1,6 +1,6 @@
-#include "botones_android.h"
+#include "lifecycle/botones_android.h"
 
-#include "lifecycle_constants.h"
+#include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright {
 

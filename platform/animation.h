@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "controls.h"
-#include "easing.h"
+#include "platform/controls.h"
+#include "platform/easing.h"
 
 namespace wheelwright {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "handler_list.h"
+#include "platform/handler_list.h"
 
 namespace wheelwright {
 

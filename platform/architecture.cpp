@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "app_services.h"
+#include "platform/app_services.h"
 
 namespace wheelwright {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "handler_list.h"
+#include "platform/handler_list.h"
 
 namespace wheelwright {
 

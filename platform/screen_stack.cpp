@@ -1,4 +1,4 @@
-#include "screen_stack.h"
+#include "platform/screen_stack.h"
 
 #include <stdexcept>
 

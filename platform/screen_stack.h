@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_sequence.h"
+#include "platform/screen_sequence.h"
 
 namespace wheelwright {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "catalogue.h"
-#include "draw.h"
-#include "selection.h"
-#include "sound.h"
+#include "engine/catalogue.h"
+#include "engine/draw.h"
+#include "engine/selection.h"
+#include "platform/sound.h"
 
 namespace wheelwright {
 

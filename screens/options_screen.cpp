@@ -1,9 +1,9 @@
-#include "options_screen.h"
+#include "screens/options_screen.h"
 
 #include <string>
 
-#include "button_wiring.h"
-#include "control_names.h"
+#include "contract/control_names.h"
+#include "screens/button_wiring.h"
 
 namespace wheelwright {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "flow_state.h"
+#include "platform/controls.h"
+#include "screens/flow_state.h"
 
 namespace wheelwright {
 

@@ -1,7 +1,7 @@
-#include "results_screen.h"
+#include "screens/results_screen.h"
 
-#include "control_names.h"
-#include "coupon.h"
+#include "contract/control_names.h"
+#include "engine/coupon.h"
 
 namespace wheelwright {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls.h"
-#include "flow_state.h"
-#include "random_source.h"
+#include "engine/random_source.h"
+#include "platform/controls.h"
+#include "screens/flow_state.h"
 
 namespace wheelwright {
 

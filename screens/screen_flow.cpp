@@ -1,10 +1,17 @@
-#include "screen_flow.h"
+#include "screens/screen_flow.h"
 
-#include "button_wiring.h"
-#include "control_names.h"
-#include "screen_table.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "screens/button_wiring.h"
 
 namespace wheelwright {
+
+namespace {
+
+// The splash logo shrinks to nothing over this time and then gives way to the title screen.
+constexpr double splash_seconds = 7.0;
+
+}  // namespace
 
 screen_flow::screen_flow(platform& device, flow_state& state, advert_steps& adverts,
                          lifecycle_steps& lifecycle)

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "advert_steps.h"
-#include "flow_state.h"
-#include "lifecycle_steps.h"
-#include "options_screen.h"
-#include "platform.h"
-#include "results_screen.h"
+#include <string_view>
+
+#include "platform/platform.h"
+#include "screens/advert_steps.h"
+#include "screens/flow_state.h"
+#include "screens/lifecycle_steps.h"
+#include "screens/options_screen.h"
+#include "screens/results_screen.h"
 
 namespace wheelwright {
+
+// The name of the stored click sample, made by app/sound/make_cling.cpp.
+inline constexpr std::string_view cling = "cling";
 
 // The four screens' entries, the buttons that move between screens, and the Back and Menu
 // keys. The advert and lifecycle steps run where the entries call them.

@@ -1,4 +1,4 @@
-#include "android_advertising_service.h"
+#include "ads/android/android_advertising_service.h"
 
 #include <QCoreApplication>
 #include <QJniEnvironment>

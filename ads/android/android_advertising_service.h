@@ -3,8 +3,8 @@
 #include <QObject>
 #include <vector>
 
-#include "advertising_service.h"
-#include "dismissal_handlers.h"
+#include "ads/advertising_service.h"
+#include "ads/dismissal_handlers.h"
 
 namespace wheelwright::android {
 

@@ -1,4 +1,4 @@
-#include "house_advert_service.h"
+#include "ads/qt/house_advert_service.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>

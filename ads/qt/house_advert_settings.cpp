@@ -1,4 +1,4 @@
-#include "house_advert_settings.h"
+#include "ads/qt/house_advert_settings.h"
 
 namespace wheelwright::qtquick {
 

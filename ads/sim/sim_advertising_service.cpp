@@ -1,4 +1,4 @@
-#include "sim_advertising_service.h"
+#include "ads/sim/sim_advertising_service.h"
 
 namespace wheelwright::sim {
 

@@ -1,6 +1,6 @@
-#include "clip_item.h"
+#include "lifecycle/qt/clip_item.h"
 
-#include "lifecycle_constants.h"
+#include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright::qtquick {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "app_services.h"
-#include "botones_android.h"
-#include "keys.h"
+#include "lifecycle/botones_android.h"
+#include "platform/app_services.h"
+#include "platform/keys.h"
 
 namespace wheelwright::qtquick {
 

@@ -3,7 +3,7 @@
 #include <QJniObject>
 #include <QtGlobal>
 
-#include "screen_keeper.h"
+#include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
 

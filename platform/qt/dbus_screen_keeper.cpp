@@ -1,4 +1,4 @@
-#include "dbus_screen_keeper.h"
+#include "platform/qt/dbus_screen_keeper.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

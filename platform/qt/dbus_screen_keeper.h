@@ -4,7 +4,7 @@
 #include <QObject>
 #include <optional>
 
-#include "screen_keeper.h"
+#include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
-#include "animation.h"
-#include "qt_run.h"
+#include "platform/animation.h"
+#include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
 

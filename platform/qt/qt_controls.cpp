@@ -1,4 +1,4 @@
-#include "qt_controls.h"
+#include "platform/qt/qt_controls.h"
 
 #include <stdexcept>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "qt_run.h"
+#include "platform/controls.h"
+#include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,4 +1,4 @@
-#include "qt_keys.h"
+#include "platform/qt/qt_keys.h"
 
 #include <QKeyEvent>
 

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <set>
 
-#include "keys.h"
-#include "qt_run.h"
+#include "platform/keys.h"
+#include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,4 +1,4 @@
-#include "qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

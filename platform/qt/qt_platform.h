@@ -4,14 +4,15 @@
 #include <QQuickWindow>
 #include <functional>
 
-#include "platform.h"
-#include "qt_animator.h"
-#include "qt_controls.h"
-#include "qt_keys.h"
-#include "qt_run.h"
-#include "qt_services.h"
-#include "qt_sound.h"
-#include "screen_stack.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_animator.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_run.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/screen_stack.h"
+#include "platform/system_random_source.h"
 
 namespace wheelwright::qtquick {
 

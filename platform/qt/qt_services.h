@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "app_services.h"
-#include "qt_run.h"
-#include "screen_keeper.h"
+#include "platform/app_services.h"
+#include "platform/qt/qt_run.h"
+#include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
 

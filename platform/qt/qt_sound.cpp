@@ -1,4 +1,4 @@
-#include "qt_sound.h"
+#include "platform/qt/qt_sound.h"
 
 #include <QQmlEngine>
 #include <algorithm>

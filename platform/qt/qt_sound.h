@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "sound.h"
+#include "platform/sound.h"
 
 class QQmlEngine;
 

@@ -1,4 +1,4 @@
-#include "manual_clock.h"
+#include "platform/sim/manual_clock.h"
 
 #include <algorithm>
 

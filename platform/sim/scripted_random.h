@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace wheelwright::sim {
 

@@ -1,4 +1,4 @@
-#include "sim_animator.h"
+#include "platform/sim/sim_animator.h"
 
 #include <cmath>
 

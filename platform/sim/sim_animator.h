@@ -2,8 +2,8 @@
 
 #include <list>
 
-#include "animation.h"
-#include "manual_clock.h"
+#include "platform/animation.h"
+#include "platform/sim/manual_clock.h"
 
 namespace wheelwright::sim {
 

@@ -1,4 +1,4 @@
-#include "sim_controls.h"
+#include "platform/sim/sim_controls.h"
 
 #include <stdexcept>
 

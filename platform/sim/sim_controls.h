@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "screen_sequence.h"
+#include "platform/controls.h"
+#include "platform/screen_sequence.h"
 
 namespace wheelwright::sim {
 

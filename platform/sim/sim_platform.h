@@ -3,15 +3,15 @@
 #include <span>
 #include <string>
 
-#include "app_services.h"
-#include "keys.h"
-#include "manual_clock.h"
-#include "platform.h"
-#include "screen_stack.h"
-#include "scripted_random.h"
-#include "sim_animator.h"
-#include "sim_controls.h"
-#include "sim_sound.h"
+#include "platform/app_services.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/screen_stack.h"
+#include "platform/sim/manual_clock.h"
+#include "platform/sim/scripted_random.h"
+#include "platform/sim/sim_animator.h"
+#include "platform/sim/sim_controls.h"
+#include "platform/sim/sim_sound.h"
 
 namespace wheelwright::sim {
 

@@ -1,4 +1,4 @@
-#include "sim_sound.h"
+#include "platform/sim/sim_sound.h"
 
 namespace wheelwright::sim {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "sound.h"
+#include "platform/sound.h"
 
 namespace wheelwright::sim {
 

@@ -1,10 +1,10 @@
-#include "interstitial_adverts.h"
+#include "ads/interstitial_adverts.h"
 
 #include <gtest/gtest.h>
 
-#include "ad_unit.h"
-#include "app_on_sim.h"
-#include "sim_advertising_service.h"
+#include "ads/ad_unit.h"
+#include "ads/sim/sim_advertising_service.h"
+#include "tests/app/app_on_sim.h"
 
 namespace wheelwright::testing {
 namespace {

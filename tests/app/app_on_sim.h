@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "control_names.h"
-#include "screen_table.h"
-#include "sim_platform.h"
-#include "wheel_app.h"
+#include "app/wheel_app.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "platform/sim/sim_platform.h"
 
 namespace wheelwright::testing {
 

@@ -1,7 +1,7 @@
 #include <random>
 
-#include "app_on_sim.h"
-#include "coupon.h"
+#include "engine/coupon.h"
+#include "tests/app/app_on_sim.h"
 
 namespace wheelwright::testing {
 namespace {

@@ -2,8 +2,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "app_on_sim.h"
-#include "catalogue.h"
+#include "engine/catalogue.h"
+#include "tests/app/app_on_sim.h"
 
 namespace wheelwright::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app_on_sim.h"
+#include "tests/app/app_on_sim.h"
 
 namespace wheelwright::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "engine/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_keys.h"
-#include "guarantee_check.h"
-#include "required_counts.h"
+#include "engine/catalogue_keys.h"
+#include "engine/guarantee_check.h"
+#include "engine/required_counts.h"
 
 namespace wheelwright {
 namespace {

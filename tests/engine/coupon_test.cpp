@@ -1,4 +1,4 @@
-#include "coupon.h"
+#include "engine/coupon.h"
 
 #include <gtest/gtest.h>
 

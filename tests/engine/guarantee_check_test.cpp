@@ -1,4 +1,4 @@
-#include "guarantee_check.h"
+#include "engine/guarantee_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "catalogue.h"
+#include "engine/catalogue.h"
 
 namespace wheelwright {
 namespace {

@@ -1,8 +1,8 @@
-#include "selection.h"
+#include "engine/selection.h"
 
 #include <gtest/gtest.h>
 
-#include "catalogue.h"
+#include "engine/catalogue.h"
 
 namespace wheelwright {
 namespace {

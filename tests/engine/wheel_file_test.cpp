@@ -1,4 +1,4 @@
-#include "wheel_file.h"
+#include "engine/wheel_file.h"
 
 #include <gtest/gtest.h>
 

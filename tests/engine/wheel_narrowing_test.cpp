@@ -1,9 +1,9 @@
-#include "wheel_narrowing.h"
+#include "engine/wheel_narrowing.h"
 
 #include <gtest/gtest.h>
 
-#include "catalogue.h"
-#include "guarantee_check.h"
+#include "engine/catalogue.h"
+#include "engine/guarantee_check.h"
 
 namespace wheelwright {
 namespace {

@@ -1,4 +1,4 @@
-#include "lifecycle_on_sim.h"
+#include "tests/lifecycle/lifecycle_on_sim.h"
 
 namespace wheelwright::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "app_lifecycle.h"
-#include "app_on_sim.h"
-#include "botones_android.h"
-#include "lifecycle_constants.h"
+#include "lifecycle/app_lifecycle.h"
+#include "lifecycle/botones_android.h"
+#include "lifecycle/lifecycle_constants.h"
+#include "tests/app/app_on_sim.h"
 
 namespace wheelwright::testing {
 

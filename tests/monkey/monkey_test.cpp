@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "ad_unit.h"
-#include "app_lifecycle.h"
-#include "app_on_sim.h"
-#include "coupon.h"
-#include "interstitial_adverts.h"
-#include "sim_advertising_service.h"
+#include "ads/ad_unit.h"
+#include "ads/interstitial_adverts.h"
+#include "ads/sim/sim_advertising_service.h"
+#include "engine/coupon.h"
+#include "lifecycle/app_lifecycle.h"
+#include "tests/app/app_on_sim.h"
 
 namespace wheelwright::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "easing.h"
+#include "platform/easing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app_services.h"
+#include "platform/app_services.h"
 
 namespace wheelwright {
 namespace {

@@ -1,4 +1,4 @@
-#include "handler_list.h"
+#include "platform/handler_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app_window.h"
+#include "tests/qt/app_window.h"
 
 #include <QtQuickTest/quicktest.h>
 

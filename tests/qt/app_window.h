@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
+#include "app/qt_shell.h"
+#include "tests/qt/manual_animation_driver.h"
 
 namespace wheelwright::testing {
 

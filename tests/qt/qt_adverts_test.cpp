@@ -4,11 +4,11 @@
 #include <QTest>
 #include <memory>
 
-#include "control_names.h"
-#include "house_advert_settings.h"
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
-#include "screen_table.h"
+#include "ads/qt/house_advert_settings.h"
+#include "app/qt_shell.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
 using wheelwright::qtquick::house_advert_settings;

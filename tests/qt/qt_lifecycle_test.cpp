@@ -11,12 +11,12 @@
 #include <QDBusConnectionInterface>
 #endif
 
-#include "clip_item.h"
-#include "control_names.h"
-#include "lifecycle_constants.h"
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
-#include "screen_table.h"
+#include "app/qt_shell.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "lifecycle/lifecycle_constants.h"
+#include "lifecycle/qt/clip_item.h"
+#include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
 using wheelwright::testing::manual_animation_driver;

@@ -12,12 +12,12 @@
 #include <memory>
 #include <random>
 
-#include "catalogue.h"
-#include "control_names.h"
-#include "coupon.h"
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
-#include "screen_table.h"
+#include "app/qt_shell.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
+#include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
 using wheelwright::qtquick::house_advert_settings;

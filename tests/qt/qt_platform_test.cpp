@@ -4,9 +4,9 @@
 #include <QtEndian>
 #include <memory>
 
-#include "app_window.h"
-#include "control_names.h"
-#include "qt_animator.h"
+#include "contract/control_names.h"
+#include "platform/qt/qt_animator.h"
+#include "tests/qt/app_window.h"
 
 using namespace wheelwright;
 using wheelwright::testing::app_window;

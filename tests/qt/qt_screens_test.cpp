@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app_window.h"
-#include "control_names.h"
-#include "screen_table.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "tests/qt/app_window.h"
 
 using namespace wheelwright;
 using wheelwright::testing::app_window;

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "coupon.h"
-#include "guarantee_check.h"
-#include "required_counts.h"
-#include "wheel_file.h"
-#include "wheel_narrowing.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
+#include "engine/guarantee_check.h"
+#include "engine/required_counts.h"
+#include "engine/wheel_file.h"
+#include "engine/wheel_narrowing.h"
+#include "platform/system_random_source.h"
 
 namespace {
 

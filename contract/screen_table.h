@@ -28,10 +28,4 @@ inline constexpr std::array<screen_row, 4> screen_table{{
     {results_screen_number, generar_label},
 }};
 
-// The stored sample of the click sound.
-inline constexpr std::string_view cling = "cling";
-
-// The splash logo shrinks to nothing over this time and then gives way to the title screen.
-inline constexpr double splash_seconds = 7.0;
-
 }  // namespace wheelwright

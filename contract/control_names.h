@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "screen_table.h"
+#include "contract/screen_table.h"
 
 namespace wheelwright {
 
