@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/wheel_app.h"
 
 namespace wheelwright {

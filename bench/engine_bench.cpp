@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the engine's hot paths: verifying the whole catalogue, and filling one coupon page.
 // Run: build/ci/bench/engine_bench
 

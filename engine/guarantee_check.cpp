@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/guarantee_check.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/wheel_file.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lifecycle/animated_clip.h"
 
 namespace wheelwright {

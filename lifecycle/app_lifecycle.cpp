@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lifecycle/app_lifecycle.h"
 
 #include "contract/control_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lifecycle/botones_android.h"
 
 #include "lifecycle/lifecycle_constants.h"

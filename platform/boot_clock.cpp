@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/boot_clock.h"
 
 #if defined(__linux__)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/results_screen.h"
 
 #include "contract/control_names.h"

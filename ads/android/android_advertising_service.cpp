@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/android/android_advertising_service.h"
 
 #include <QCoreApplication>

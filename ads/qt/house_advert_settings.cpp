@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/qt/house_advert_settings.h"
 
 namespace wheelwright::qtquick {

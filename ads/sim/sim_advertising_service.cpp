@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/sim/sim_advertising_service.h"
 
 namespace wheelwright::sim {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lifecycle/qt/clip_item.h"
 
 #include "lifecycle/lifecycle_constants.h"

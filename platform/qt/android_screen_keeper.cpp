@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built for Android only.
 #include <QCoreApplication>
 #include <QJniObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/dbus_screen_keeper.h"
 
 #include <QDBusConnectionInterface>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built for every system but Android.
 #include "platform/qt/screen_keeper.h"
 

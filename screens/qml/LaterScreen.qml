@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // A screen of the stack that is built once the stack is told to build the rest of its screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // The four screens in the order of the sequence; the app chooses which one is in front. Only

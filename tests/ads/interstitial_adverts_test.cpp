@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/interstitial_adverts.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/catalogue.h"
 #include "tests/app/app_on_sim.h"
 

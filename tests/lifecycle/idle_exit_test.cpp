@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/lifecycle/lifecycle_on_sim.h"
 
 namespace wheelwright::testing {

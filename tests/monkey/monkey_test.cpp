@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random-event testing of the whole application on the simulated device: a long seeded stream
 // of presses, keys, focus changes, clock steps and advert events, with the app's invariants
 // checked after every event. A failure names the seed and the events up to the first broken

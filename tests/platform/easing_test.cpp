@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/easing.h"
 
 #include <gtest/gtest.h>

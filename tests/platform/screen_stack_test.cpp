@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/screen_stack.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/qt/app_window.h"
 
 #include <QtQuickTest/quicktest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random events against the real layouts and the Qt platform, offscreen: presses delivered by
 // QTest at the controls' positions, Back, Menu and other keys, the application leaving and
 // coming back to the front, animation time, and the house interstitial's close. After each

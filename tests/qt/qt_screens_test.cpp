@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtQuickTest/quicktest.h>
 
 #include <QAccessible>

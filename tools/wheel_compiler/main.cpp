@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wheel compiler: reads the catalogue's data files and writes them out as constant C++
 // arrays. It refuses the whole catalogue at the first faulty file, naming FILE:LINE, so a broken
 // wheel can never reach the application.

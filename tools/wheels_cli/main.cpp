@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wheelwright-wheels: a look into the wheel catalogue from the command line.
 //   dump               every wheel on one line, in label then pool order
 //   check [FILE...]    verify the given wheel files, or the built-in catalogue, exhaustively
