@@ -35,7 +35,9 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
       services_(
           run_, [this] { animator_.stop_everything(); },
           end_run ? std::move(end_run) : std::function<void()>(&end_event_loop),
-          [this] { animator_.catch_up(); }) {}
+          [this] { animator_.catch_up(); }),
+      // A window destroyed from outside ends the run as a normal exit would.
+      window_watch_(window, [this] { services_.exit(); }) {}
 
 platform qt_platform::bundle() {
     return {screens_, controls_, keys_, sound_, animator_, services_, random_};

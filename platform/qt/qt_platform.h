@@ -12,6 +12,7 @@
 #include "platform/qt/qt_run.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/window_destroyed_watch.h"
 #include "platform/screen_stack.h"
 #include "platform/system_random_source.h"
 
@@ -51,6 +52,7 @@ class qt_platform {
     qt_animator animator_;
     qt_services services_;
     system_random_source random_;
+    window_destroyed_watch window_watch_;
 };
 
 }  // namespace wheelwright::qtquick
