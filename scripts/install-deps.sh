@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     dbus-daemon
     xvfb xdotool x11-apps imagemagick
+    x11-utils libxcb1-dev
 )
 
 # --list prints the package names, for callers that install them themselves.
