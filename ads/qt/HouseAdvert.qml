@@ -10,6 +10,8 @@ Rectangle {
     signal closeRequested()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Advert"
     color: Material.theme === Material.Dark ? "#101418" : "#f4f1ea"
 
     // Swallows every press and release, so nothing under the advert reacts.
@@ -62,5 +64,7 @@ Rectangle {
         font.pixelSize: 22
         Accessible.name: "Close the advert"
         onPressed: advert.closeRequested()
+        // A button's accessible press clicks it, and a click follows no pointer press here.
+        Accessible.onPressAction: advert.closeRequested()
     }
 }
