@@ -42,5 +42,6 @@ Window {
         x: 0
         y: 0
         windowWidth: window.width
+        screen: screens.currentIndex
     }
 }
