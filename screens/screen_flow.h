@@ -19,7 +19,7 @@ inline constexpr std::string_view cling = "cling";
 // keys. The advert and lifecycle steps run where the entries call them.
 class screen_flow {
   public:
-    screen_flow(platform& device, flow_state& state, advert_steps& adverts,
+    screen_flow(platform& platform, flow_state& state, advert_steps& adverts,
                 lifecycle_steps& lifecycle);
 
     // Gives each screen of the sequence its label and entry; runs none of them.
@@ -42,7 +42,7 @@ class screen_flow {
     void start_splash_animation();
     void splash_complete();
 
-    platform& device_;
+    platform& platform_;
     flow_state& state_;
     advert_steps& adverts_;
     lifecycle_steps& lifecycle_;

@@ -14,8 +14,8 @@
 #include "tests/qt/app_window.h"
 
 using namespace wheelwright;
-using wheelwright::testing::app_window;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::app_window;
+using wheelwright::tests::manual_animation_driver;
 
 // The screens on the real Qt Quick layouts, offscreen, with animation time in the test's hands
 // and presses and keys delivered as the window would get them.
@@ -79,15 +79,15 @@ void QtScreens::only_the_splash_is_built_before_the_start() {
     QVERIFY(placed(control::logo));
     for (auto name : {control::bp, control::boton_play, control::numticket})
         QVERIFY2(!placed(name), name.data());
-    QCOMPARE(app->shell.device().sound().voices(), 0);
+    QCOMPARE(app->shell.qt_platform().sound().voices(), 0);
 
     app->to_title();
     for (auto name : {control::bp, control::boton_play, control::numticket})
         QVERIFY2(placed(name), name.data());
-    QCOMPARE(app->shell.device().sound().voices(), 1);  // the click, loaded before any press
+    QCOMPARE(app->shell.qt_platform().sound().voices(), 1);  // the click, loaded before any press
     app->press(control::bp);
     QCOMPARE(app->shown(), options_screen_number);
-    QCOMPARE(app->shell.device().sound().plays_requested(), 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), 1);
 }
 
 void QtScreens::splash_shows_the_title_at_seven_seconds_and_not_before() {
@@ -121,7 +121,7 @@ void QtScreens::a_press_on_bp_reaches_the_options_before_the_release() {
     app->to_title();
     app->press_down(control::bp);
     QCOMPARE(app->shown(), options_screen_number);
-    QCOMPARE(app->shell.device().sound().plays_requested(), 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), 1);
     app->release();
     QCOMPARE(app->shown(), options_screen_number);
 }
@@ -176,10 +176,10 @@ void QtScreens::n_mas_after_a_round_trip_raises_the_pool_by_one_with_one_click()
     QVERIFY(app->text("l0").size() > 0);
     app->press(control::bmenu);
     QCOMPARE(app->shown(), options_screen_number);
-    const int clicks = app->shell.device().sound().plays_requested();
+    const int clicks = app->shell.qt_platform().sound().plays_requested();
     app->press(control::n_mas);
     QCOMPARE(app->text(control::numeros), QStringLiteral("8"));
-    QCOMPARE(app->shell.device().sound().plays_requested(), clicks + 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), clicks + 1);
 }
 
 // "4/5" over 31 numbers has no wheel. The button's place stays, so a finger stepping the pool
