@@ -3,7 +3,6 @@
 
 #include "contract/control_names.h"
 #include "contract/screen_table.h"
-#include "screens/button_wiring.h"
 
 namespace wheelwright {
 
@@ -20,8 +19,9 @@ screen_flow::screen_flow(platform& platform, flow_state& state, advert_steps& ad
       state_(state),
       adverts_(adverts),
       lifecycle_(lifecycle),
-      options_(platform.controls, state),
-      results_(platform.controls, state, platform.random) {}
+      title_(platform, state),
+      options_(platform, state),
+      results_(platform, state) {}
 
 void screen_flow::attach() {
     const std::array<void (screen_flow::*)(), 4> entries = {
@@ -54,58 +54,30 @@ void screen_flow::start_splash_animation() {
 }
 
 void screen_flow::splash_complete() {
-    platform_.screens.show(title_screen, run_mode::running_on);
+    platform_.screens.show(title_screen_number, run_mode::running_on);
 }
 
 void screen_flow::title_entry() {
     platform_.screens.halt();
-    state_.snd = platform_.sound.create_instance(cling);
-    state_.map = {};
-    state_.sel = selection{};
-    state_.counts = catalogue_counts();
-    wire(platform_.controls.button_named(control::bp), [this](const auto& e) { bpClick(e); });
+    title_.enter();
 }
 
 void screen_flow::options_entry() {
     platform_.screens.halt();
-    options_.show_selection();
-    wire(platform_.controls.button_named(control::boton_play),
-         [this](const auto& e) { playClick(e); });
-    options_.wire_selectors();
+    options_.enter();
 }
 
 void screen_flow::results_entry() {
     adverts_.on_results_entry();
     platform_.screens.halt();
-    results_.begin_draw();
-    wire(platform_.controls.button_named(control::bde),
-         [this](const auto& e) { results_.bdeClick(e); });
-    wire(platform_.controls.button_named(control::biz),
-         [this](const auto& e) { results_.bizClick(e); });
-    wire(platform_.controls.button_named(control::bmenu), [this](const auto& e) { bmenuClick(e); });
-    results_.dispatch();
-}
-
-void screen_flow::bpClick(const press_event&) {
-    state_.click();
-    platform_.screens.show(opciones, run_mode::running_on);
-}
-
-void screen_flow::playClick(const press_event&) {
-    state_.click();
-    platform_.screens.show(generar_label, run_mode::running_on);
-}
-
-void screen_flow::bmenuClick(const press_event&) {
-    state_.click();
-    platform_.screens.show(opciones, run_mode::halted);
+    results_.enter();
 }
 
 void screen_flow::handleKeyDown(key_event& event) {
     switch (event.which()) {
         case key::back:
             event.prevent_default();
-            if (platform_.screens.shown() == splash_screen)
+            if (platform_.screens.shown() == splash_screen_number)
                 platform_.services.exit();
             else
                 platform_.screens.show(intro, run_mode::halted);

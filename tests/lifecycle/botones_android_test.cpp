@@ -18,7 +18,7 @@ TEST_F(Clip, OneThatNeverReachesFrame81ChangesNothing) {
     EXPECT_FALSE(sim.exited());
     sim.key_down(key::back);
     EXPECT_FALSE(sim.exited()) << "Back on the title only shows the splash";
-    EXPECT_EQ(shown(), splash_screen);
+    EXPECT_EQ(shown(), splash_screen_number);
 }
 
 TEST_F(Clip, StopsOnFrame81AndStaysThere) {
@@ -54,12 +54,12 @@ TEST_P(AnArmedClip, EndsTheAppOnTheEventsOfItsArchitecture) {
         case armed_case::back_on_options: {
             const key_event back = sim.key_down(key::back);
             EXPECT_TRUE(back.default_prevented());
-            EXPECT_EQ(shown(), splash_screen) << "handleKeyDown ran first";
+            EXPECT_EQ(shown(), splash_screen_number) << "handleKeyDown ran first";
             break;
         }
         case armed_case::menu_on_options:
             sim.key_down(key::menu);
-            EXPECT_EQ(shown(), splash_screen);
+            EXPECT_EQ(shown(), splash_screen_number);
             break;
         case armed_case::deactivation:
             sim.deactivate();

@@ -126,7 +126,7 @@ TEST_F(IdleExit, TheClickSoundStopsOnLeavingTheFrontAndDoesNotResume) {
 TEST_F(IdleExit, ASecondSplashRegistersNothingAndEachHandlerStillRunsOnce) {
     to_title();
     sim.key_down(key::back);
-    ASSERT_EQ(shown(), splash_screen);
+    ASSERT_EQ(shown(), splash_screen_number);
     sim.advance(7s);
     sim.activate();
     EXPECT_EQ(keep_awake_requests(), 1);

@@ -362,7 +362,7 @@ class monkey {
         }
         if (before_.exited || !w.sim.exited()) return std::nullopt;
         const bool back_on_splash =
-            last_.kind == event_kind::key_back && before_.shown == splash_screen;
+            last_.kind == event_kind::key_back && before_.shown == splash_screen_number;
         const bool clock =
             last_.kind == event_kind::small_step || last_.kind == event_kind::long_step;
         if (!back_on_splash && !clock && !catching_up_)

@@ -262,7 +262,7 @@ void QtLifecycle::a_second_splash_registers_nothing_again() {
     boot();
     to_title();
     key(Qt::Key_Back);
-    QCOMPARE(shell->qt_platform().screens().shown(), splash_screen);
+    QCOMPARE(shell->qt_platform().screens().shown(), splash_screen_number);
     driver.step(7100);
     const int requests = services().keep_awake_requests();
     leave();
@@ -333,12 +333,12 @@ void QtLifecycle::a_clip_that_never_reaches_frame_81_changes_nothing() {
     driver.step(60000);
     QCOMPARE(clip->frame(), frame);
     QVERIFY(frame < lifecycle::arming_frame);
-    QCOMPARE(shell->qt_platform().screens().shown(), title_screen);
+    QCOMPARE(shell->qt_platform().screens().shown(), title_screen_number);
     leave();
     come_back();
     key(Qt::Key_Back);
     QVERIFY(!ended);
-    QCOMPARE(shell->qt_platform().screens().shown(), splash_screen);
+    QCOMPARE(shell->qt_platform().screens().shown(), splash_screen_number);
 }
 
 void QtLifecycle::an_armed_clip_ends_the_app_on_the_events_of_its_architecture_data() {
@@ -383,10 +383,10 @@ void QtLifecycle::an_armed_clip_ends_the_app_on_the_events_of_its_architecture()
     if (event == QStringLiteral("back")) {
         key(Qt::Key_Back);
         QCOMPARE(shell->qt_platform().screens().shown(),
-                 splash_screen);  // handleKeyDown came first
+                 splash_screen_number);  // handleKeyDown came first
     } else if (event == QStringLiteral("menu")) {
         key(Qt::Key_Menu);
-        QCOMPARE(shell->qt_platform().screens().shown(), splash_screen);
+        QCOMPARE(shell->qt_platform().screens().shown(), splash_screen_number);
     } else if (event == QStringLiteral("leave")) {
         leave();
         QCOMPARE(shell->qt_platform().sound().stops(), 1);  // handleDeactivate came first

@@ -93,9 +93,9 @@ void QtScreens::only_the_splash_is_built_before_the_start() {
 void QtScreens::splash_shows_the_title_at_seven_seconds_and_not_before() {
     app->start();
     driver.step(6980);
-    QCOMPARE(app->shown(), splash_screen);
+    QCOMPARE(app->shown(), splash_screen_number);
     driver.step(40);
-    QCOMPARE(app->shown(), title_screen);
+    QCOMPARE(app->shown(), title_screen_number);
     QCOMPARE(app->item(control::logo)->width(), 0.0);
 }
 
@@ -150,21 +150,21 @@ void QtScreens::back_and_menu_are_taken_on_press_and_release() {
     QVERIFY(QCoreApplication::sendEvent(&app->shell.window(), &down));
     QKeyEvent up(QEvent::KeyRelease, qt_key, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(&app->shell.window(), &up));
-    QCOMPARE(app->shown(), splash_screen);
+    QCOMPARE(app->shown(), splash_screen_number);
     QCOMPARE(app->ended, ends);
     if (on_title) {
         QQuickItem* logo = app->item(control::logo);
         QCOMPARE(logo->width(), logo->property("layoutWidth").toReal());
     }
     driver.step(7100);
-    QCOMPARE(app->shown(), ends ? splash_screen : title_screen);
+    QCOMPARE(app->shown(), ends ? splash_screen_number : title_screen_number);
 }
 
 void QtScreens::other_keys_are_left_alone() {
     app->to_title();
     QTest::keyClick(&app->shell.window(), Qt::Key_A);
     QTest::keyClick(&app->shell.window(), Qt::Key_Space);
-    QCOMPARE(app->shown(), title_screen);
+    QCOMPARE(app->shown(), title_screen_number);
     QVERIFY(!app->ended);
 }
 
@@ -219,7 +219,7 @@ void QtScreens::every_named_control_is_placed_and_large_enough_to_touch() {
         }
     };
     app->to_title();
-    check_screen(title_screen);
+    check_screen(title_screen_number);
     app->press(control::bp);
     check_screen(options_screen_number);
     app->press(control::boton_play);

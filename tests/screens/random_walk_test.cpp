@@ -17,7 +17,7 @@ class RandomWalk : public AppOnSim {
         ASSERT_LE(sel.i_gar, 2);
         ASSERT_GE(sel.num, 7);
         ASSERT_LE(sel.num, 59);
-        ASSERT_GE(shown(), splash_screen);
+        ASSERT_GE(shown(), splash_screen_number);
         ASSERT_LE(shown(), results_screen_number);
         for (const control_row& row : control_table) {
             if (row.role == control_role::button) {
@@ -53,7 +53,7 @@ TEST_F(RandomWalk, TheScreensAlwaysShowTheStateBehindThem) {
             sim.press(buttons[random() % buttons.size()]);
         } else if (pick < 84) {
             sim.key_down(key::menu);
-        } else if (pick < 86 && shown() != splash_screen) {  // Back there would end the walk
+        } else if (pick < 86 && shown() != splash_screen_number) {  // Back there would end the walk
             sim.key_down(key::back);
         } else {
             sim.advance(std::chrono::milliseconds(random() % 8000));
@@ -61,7 +61,7 @@ TEST_F(RandomWalk, TheScreensAlwaysShowTheStateBehindThem) {
         ASSERT_NO_FATAL_FAILURE(check_invariants()) << "after event " << event;
     }
     EXPECT_FALSE(sim.exited());
-    for (int screen = splash_screen; screen <= results_screen_number; ++screen)
+    for (int screen = splash_screen_number; screen <= results_screen_number; ++screen)
         EXPECT_GT(visits[static_cast<std::size_t>(screen)], 500)
             << "the walk hardly saw screen " << screen;
 }

@@ -9,9 +9,9 @@ using ScreenFlow = AppOnSim;
 TEST_F(ScreenFlow, TheSplashGivesWayToTheTitleAtSevenSecondsAndNotBefore) {
     start();
     sim.advance(6990ms);
-    EXPECT_EQ(shown(), splash_screen);
+    EXPECT_EQ(shown(), splash_screen_number);
     sim.advance(10ms);
-    EXPECT_EQ(shown(), title_screen);
+    EXPECT_EQ(shown(), title_screen_number);
     EXPECT_EQ(sim.width(control::logo), 0.0);
 }
 
@@ -42,7 +42,7 @@ TEST_F(ScreenFlow, BackOnTheSplashEndsTheRunAtOnceAndTheTitleNeverComes) {
     EXPECT_TRUE(back.default_prevented());
     EXPECT_TRUE(sim.exited());
     sim.advance(10s);
-    EXPECT_EQ(shown(), splash_screen);
+    EXPECT_EQ(shown(), splash_screen_number);
     EXPECT_EQ(sim.sound().instances_created(), 0);
 }
 
@@ -50,9 +50,9 @@ TEST_F(ScreenFlow, MenuOnTheSplashLeavesTheAnimationToFinish) {
     start();
     sim.advance(2s);
     EXPECT_TRUE(sim.key_down(key::menu).default_prevented());
-    EXPECT_EQ(shown(), splash_screen);
+    EXPECT_EQ(shown(), splash_screen_number);
     sim.advance(5s);
-    EXPECT_EQ(shown(), title_screen);
+    EXPECT_EQ(shown(), title_screen_number);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"adverts.splash", "lifecycle.splash"}))
         << "the splash entry ran once";
     EXPECT_EQ(sim.sound().instances_created(), 1) << "the title entry ran once";
@@ -85,12 +85,12 @@ TEST_P(BackAndMenu, LeadToTheSplashAndThenTheTitleWithTheDefaultSelection) {
     const key_event event = sim.key_down(GetParam().which);
     EXPECT_TRUE(event.default_prevented());
     EXPECT_FALSE(sim.exited());
-    EXPECT_EQ(shown(), splash_screen);
+    EXPECT_EQ(shown(), splash_screen_number);
     EXPECT_EQ(sim.width(control::logo), logo_layout_width);
     sim.advance(3500ms);
     EXPECT_NEAR(sim.width(control::logo), logo_layout_width * 0.96875, 1e-9);
     sim.advance(3500ms);
-    EXPECT_EQ(shown(), title_screen);
+    EXPECT_EQ(shown(), title_screen_number);
     sim.press(control::bp);
     EXPECT_EQ(text(control::numeros), "7");
     EXPECT_EQ(text(control::garantia), "2/5");
@@ -98,10 +98,10 @@ TEST_P(BackAndMenu, LeadToTheSplashAndThenTheTitleWithTheDefaultSelection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, BackAndMenu,
-    ::testing::Values(key_case{"back_on_title", title_screen, key::back},
+    ::testing::Values(key_case{"back_on_title", title_screen_number, key::back},
                       key_case{"back_on_options", options_screen_number, key::back},
                       key_case{"back_on_results", results_screen_number, key::back},
-                      key_case{"menu_on_title", title_screen, key::menu},
+                      key_case{"menu_on_title", title_screen_number, key::menu},
                       key_case{"menu_on_options", options_screen_number, key::menu},
                       key_case{"menu_on_results", results_screen_number, key::menu}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -117,10 +117,10 @@ TEST_F(ScreenFlow, ASecondSplashLeavesOneKeyHandler) {
     to_title();
     sim.key_down(key::back);
     sim.advance(7s);
-    ASSERT_EQ(shown(), title_screen);
+    ASSERT_EQ(shown(), title_screen_number);
     // A doubled handler would show the splash and then, on the splash, end the run.
     sim.key_down(key::back);
-    EXPECT_EQ(shown(), splash_screen);
+    EXPECT_EQ(shown(), splash_screen_number);
     EXPECT_FALSE(sim.exited());
 }
 
