@@ -20,9 +20,9 @@ fail() {
 }
 
 depends=$(dpkg-deb --field "$package" Depends)
-for needed in libqt6quick6 libqt6qml6 libqt6gui6 qml6-module-qtquick qml6-module-qtquick-layouts \
-    qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtqml-workerscript \
-    qml6-module-qtmultimedia qt6-qpa-plugins; do
+for needed in libqt6quick6 libqt6qml6 libqt6gui6 qml6-module-qtqml qml6-module-qtquick \
+    qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtmultimedia \
+    qt6-qpa-plugins; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb --field "$package" Package)" = wheelwright ] || fail "wrong package name"

@@ -14,7 +14,7 @@
 
 using namespace wheelwright;
 using wheelwright::qtquick::house_advert_settings;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::manual_animation_driver;
 
 // The desktop's house interstitial on the real layouts, offscreen: it loads at once here, so
 // every results screen after the splash has one ready.
@@ -42,7 +42,7 @@ class QtAdverts : public QObject {
     void let_adverts_load() { QTest::qWait(20); }
     QQuickItem* item(std::string_view name) const;
     QString text(std::string_view name) const { return item(name)->property("text").toString(); }
-    int shown() { return shell->device().screens().shown(); }
+    int shown() { return shell->qt_platform().screens().shown(); }
     qtquick::house_advert_service& adverts() const { return *shell->house_advert(); }
 
     manual_animation_driver driver;
@@ -116,12 +116,12 @@ void QtAdverts::a_press_on_a_button_under_the_advert_does_nothing() {
     press(control::boton_play);
     QVERIFY(adverts().showing());
     const QString header = text(control::numticket);
-    const int clicks = shell->device().sound().plays_requested();
+    const int clicks = shell->qt_platform().sound().plays_requested();
     press(control::bde);
     press(control::bmenu);
     QCOMPARE(text(control::numticket), header);
     QCOMPARE(shown(), results_screen_number);
-    QCOMPARE(shell->device().sound().plays_requested(), clicks);
+    QCOMPARE(shell->qt_platform().sound().plays_requested(), clicks);
 }
 
 // A screen reader walks the tree, not the picture: under the advert the results' buttons are
@@ -130,14 +130,14 @@ void QtAdverts::the_advert_hides_the_results_from_assistive_technologies() {
     start({house_advert_settings::fill::loads, std::chrono::milliseconds{0}});
     to_results();
     QVERIFY(adverts().showing());
-    const int clicks = shell->device().sound().plays_requested();
+    const int clicks = shell->qt_platform().sound().plays_requested();
     for (auto name : {control::biz, control::bmenu, control::bde}) {
         QVERIFY(accessible(name)->state().invisible);
         accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
     QCOMPARE(shown(), results_screen_number);
     QVERIFY(adverts().showing());
-    QCOMPARE(shell->device().sound().plays_requested(), clicks);
+    QCOMPARE(shell->qt_platform().sound().plays_requested(), clicks);
     QVERIFY(!accessible("advert_close")->state().invisible);
     accessible("advert_close")
         ->actionInterface()
