@@ -32,9 +32,11 @@ int exit_bar_item::countdown_seconds() {
     return static_cast<int>(lifecycle::idle_exit_seconds);
 }
 
-// Whole seconds, rounded up: the bar is gone only when no time is left.
+// Whole seconds, rounded up: the bar is gone only when no time is left. The width is first
+// taken to the millisecond, so that 600 s read back from the width it gave are not 601.
 int exit_bar_item::seconds_left() const {
-    return static_cast<int>(std::ceil(bar_width_ / full_width() * lifecycle::idle_exit_seconds));
+    const double ms = std::round(bar_width_ / full_width() * lifecycle::idle_exit_seconds * 1000);
+    return static_cast<int>(std::ceil(ms / 1000));
 }
 
 void exit_bar_item::set_bar_width(double width) {
