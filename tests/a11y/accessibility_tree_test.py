@@ -169,9 +169,13 @@ def every_ticket_line_lies_in_the_window(app):
         check(app.inside_window(line), f"'{line.name}' lies outside the window: {extents(line)}")
 
 
-def the_explanation_comes_once_per_screen(app):
-    # The results are a screen the bar has not shown on yet; the options have had theirs.
+def the_results_screen_explains_the_bar_too(app):
+    # The bar has not shown on the results screen before; the line goes after 8 s, so this
+    # follows the advert's close at once.
     app.shown(EXPLANATION, 3)
+
+
+def the_options_screen_does_not_explain_it_again(app):
     app.press(BACK_TO_OPTIONS)
     app.shown(GENERATE)
     check(not app.is_showing(EXPLANATION), "the explanation came again on the options screen")
@@ -185,8 +189,9 @@ def main():
         app.press(START)
         app.shown(GENERATE)
         for step in (the_exit_bar_tells_the_seconds_left_and_explains_itself,
-                     the_advert_is_modal_for_the_tree, every_ticket_line_lies_in_the_window,
-                     the_explanation_comes_once_per_screen):
+                     the_advert_is_modal_for_the_tree, the_results_screen_explains_the_bar_too,
+                     every_ticket_line_lies_in_the_window,
+                     the_options_screen_does_not_explain_it_again):
             try:
                 step(app)
                 print(f"PASS {step.__name__}", flush=True)
