@@ -4,10 +4,12 @@ set(CPACK_PACKAGE_NAME wheelwright)
 set(CPACK_PACKAGE_VENDOR "The Wheelwright developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lottery wheels for the 5-from-59 game")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Spreads a pool of numbers over tickets that guarantee a match of two, three or four when all five numbers drawn lie in the pool.")
+    "Spreads a pool of numbers over tickets that guarantee a match of two, three\nor four when all five numbers drawn lie in the pool.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY wheelwright)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package is for players: no debugging symbols, whatever the build type.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 
 set(WHEELWRIGHT_PACKAGE_CONTACT "The Wheelwright developers <maintainers@wheelwright.invalid>"

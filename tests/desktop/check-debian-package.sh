@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Makes the Debian package with cpack and checks its fields and its files: the Qt libraries
 # that dpkg-shlibdeps found, the QML modules and platform plugin the program loads at run time,
-# and the desktop install under /usr. Usage: check-debian-package.sh BUILD_DIR OUTPUT_DIR
+# and the desktop install under /usr; and that the packaged program starts.
+# Usage: check-debian-package.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 build=$1
 out=$2
@@ -35,4 +36,9 @@ for path in ./usr/bin/wheelwright ./usr/share/applications/org.wheelwright.app.d
     ./usr/share/metainfo/org.wheelwright.app.metainfo.xml; do
     grep -qx -- "$path" <<<"$files" || fail "the package lacks $path"
 done
+# The packaged program is stripped; it must still start, from the unpacked files alone.
+dpkg-deb --extract "$package" "$out/unpacked"
+output=$(cd / && timeout 30 "$out/unpacked/usr/bin/wheelwright" --quit-after-first-frame 2>/dev/null) ||
+    fail "the packaged program did not start"
+[[ "$output" == "first frame "* ]] || fail "the packaged program showed no frame: $output"
 echo "$package: Depends: $depends"
