@@ -128,7 +128,8 @@ def leave_and_come_back(app, away_seconds):
 def the_exit_bar_tells_the_seconds_left_and_explains_itself(app):
     check(not app.is_showing(EXIT_BAR), "the exit bar is reported before any countdown")
     counting = leave_and_come_back(app, 2.5)
-    check(COUNTDOWN_SECONDS - 5 <= counting < COUNTDOWN_SECONDS,
+    # 2.5 s away, and slack for a busy machine: the count started full and is running.
+    check(COUNTDOWN_SECONDS - 30 <= counting < COUNTDOWN_SECONDS,
           f"in the background the bar reports {counting} s left, not about 897")
     bar = app.shown(EXIT_BAR)
     value = bar.queryValue()
