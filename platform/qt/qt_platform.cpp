@@ -39,10 +39,6 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
       // A window destroyed from outside ends the run as a normal exit would.
       window_watch_(window, [this] { services_.exit(); }) {}
 
-platform qt_platform::bundle() {
-    return {screens_, controls_, keys_, sound_, animator_, services_, random_};
-}
-
 void qt_platform::build_deferred() {
     // A stack without the property builds all its screens at once.
     if (stack_.property("built").isValid()) stack_.setProperty("built", true);
