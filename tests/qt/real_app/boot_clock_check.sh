@@ -26,7 +26,7 @@ alive || fail "ended before the 900 s were up"
 wait_for_end 10
 took=$(since "$left_at" "$ended_at")
 echo "background, 895 s on the boot clock: ended $took s after leaving the front"
-within "$took" 4.5 6.5 || fail "ended $took s after leaving the front, not about 5 s"
+within "$took" 4.5 "$(plus_ending 6)" || fail "ended $took s after leaving the front, not about 5 s"
 
 # Frozen across the deadline, as a device asleep: the app ends as soon as it runs again.
 start_shifted
@@ -40,7 +40,7 @@ resumed_at=$(now)
 wait_for_end 10
 took=$(since "$resumed_at" "$ended_at")
 echo "frozen past the deadline: ended $took s after running again"
-within "$took" 0 1 || fail "ended $took s after running again"
+within "$took" 0 "$(plus_ending 1)" || fail "ended $took s after running again"
 
 # Brought back after 600 s on the boot clock: the bar shows the 300 s that were left (a third
 # of the window's 360 pixels), and the app runs on.

@@ -24,4 +24,4 @@ xdotool key Escape           # Back on the splash screen ends the run
 wait_for_end 10
 took=$(since "$asked_at" "$ended_at")
 echo "Back answered and the program ended $took s after coming to the front"
-within "$took" 0 2 || fail "the program waited for the stopped bus ($took s)"
+within "$took" 0 "$(plus_ending 1.5)" || fail "the program waited for the stopped bus ($took s)"

@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: MIT
 # By hand, not in the suite (it takes a quarter of an hour): the real program's splash screen
 # and its full 900 s idle countdown, measured from outside on Qt's default render loop.
-#   xvfb-run -a -s "-screen 0 360x640x24" env QT_QPA_PLATFORM=xcb \
-#       WINDOW_PROBE=build/ci/tests/qt/real_app/window_probe \
+#   QT_QPA_PLATFORM=xcb WINDOW_PROBE=build/ci/tests/qt/real_app/window_probe \
 #       bash tests/qt/real_app/full_countdown_measure.sh build/ci/app/wheelwright
 source "$(dirname "$0")/real_app.sh"
 

@@ -19,7 +19,10 @@ wait "$probe_pid" || fail "the splash screen could not be watched"
 splash=$(awk 'NR > 1 { d = $1 - t; if (d > best) best = d } { t = $1 } END { printf "%.3f", best }' \
     "$work/probe")
 echo "splash screen shown for $splash s"
-within "$splash" 6.9 7.1 || fail "the splash screen lasted $splash s, not 7.0 +- 0.1"
+# The screen shows the title a frame's drawing after the program asks for it: later, never
+# earlier, so only the upper bound allows for a slower (sanitized) build.
+latest=${SPLASH_LATEST:-7.1}
+within "$splash" 6.9 "$latest" || fail "the splash screen lasted $splash s, not 7.0 (6.9 to $latest)"
 
 leave_front
 # Qt reports the focus gone 100 ms after it left, in case another of its windows takes it.
@@ -43,4 +46,4 @@ done
 wait_for_end 30
 took=$(since "$left_at" "$ended_at")
 echo "ended $took s after leaving the front (countdown $countdown s)"
-within "$took" 19.8 20.6 || fail "ended $took s after leaving the front, not $countdown s"
+within "$took" 19.8 "$(plus_ending 20.1)" || fail "ended $took s after leaving the front, not $countdown s"

@@ -9,5 +9,5 @@ to_front
 sleep 1
 closed_at=$(now)
 xdotool windowclose "$window"
-wait_for_end 5
+wait_for_end "$(plus_ending 2)"
 echo "ended $(since "$closed_at" "$ended_at") s after its window was destroyed"
