@@ -38,7 +38,7 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
           [this] { animator_.catch_up(); }) {}
 
 platform qt_platform::bundle() {
-    return {screens_, controls_, keys_, sound_, animator_, services_, random_};
+    return {screens_, controls_, keys_, sound_, animator_, services_, random_, timers_, *sharing_};
 }
 
 void qt_platform::build_deferred() {

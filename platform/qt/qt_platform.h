@@ -12,6 +12,8 @@
 #include "platform/qt/qt_run.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_timers.h"
+#include "platform/qt/text_sharing_factory.h"
 #include "platform/screen_stack.h"
 #include "platform/system_random_source.h"
 
@@ -51,6 +53,8 @@ class qt_platform {
     qt_animator animator_;
     qt_services services_;
     system_random_source random_;
+    qt_timers timers_{run_};
+    std::unique_ptr<text_sharing> sharing_ = make_text_sharing();
 };
 
 }  // namespace wheelwright::qtquick
