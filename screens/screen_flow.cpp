@@ -21,7 +21,7 @@ screen_flow::screen_flow(platform& device, flow_state& state, advert_steps& adve
       adverts_(adverts),
       lifecycle_(lifecycle),
       options_(device.controls, state),
-      results_(device.controls, state, device.random) {}
+      results_(device, state) {}
 
 void screen_flow::attach() {
     const std::array<void (screen_flow::*)(), 4> entries = {
@@ -78,11 +78,18 @@ void screen_flow::results_entry() {
     adverts_.on_results_entry();
     device_.screens.halt();
     results_.begin_draw();
-    wire(device_.controls.button_named(control::bde),
-         [this](const auto& e) { results_.bdeClick(e); });
-    wire(device_.controls.button_named(control::biz),
-         [this](const auto& e) { results_.bizClick(e); });
+    const auto released = [this] { results_.page_button_released(); };
+    wire(
+        device_.controls.button_named(control::bde),
+        [this](const auto& e) { results_.bdeClick(e); }, released);
+    wire(
+        device_.controls.button_named(control::biz),
+        [this](const auto& e) { results_.bizClick(e); }, released);
     wire(device_.controls.button_named(control::bmenu), [this](const auto& e) { bmenuClick(e); });
+    wire(device_.controls.button_named(control::bshare),
+         [this](const auto& e) { results_.shareClick(e); });
+    wire(device_.controls.drag_surface_named(control::ticket_swipe),
+         [this](const auto& d) { results_.tickets_dragged(d); });
     results_.dispatch();
 }
 

@@ -3,23 +3,31 @@ import QtQuick
 
 // What every button of ours is built on: it acts the moment the pointer goes down, and takes
 // no presses until the app marks it to act as a button (enabled) or while it is hidden. Plain
-// Qt Quick, so the app starts without loading a controls style.
+// Qt Quick, so the app starts without loading a controls style. released() follows every
+// pressed(), also when the press is taken away; a dimmed face looks unavailable and still acts.
 Item {
     id: face
     property string text
     property font font
+    property bool dimmed: false
     readonly property bool down: area.pressed
     signal pressed()
+    signal released()
 
     enabled: false
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: face.pressed()
+    Accessible.onPressAction: {
+        face.pressed()
+        face.released()
+    }
 
     MouseArea {
         id: area
         anchors.fill: parent
         onPressed: face.pressed()
+        onReleased: face.released()
+        onCanceled: face.released()
     }
 }
