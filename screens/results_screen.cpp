@@ -7,6 +7,7 @@
 #include "contract/screen_table.h"
 #include "engine/coupon.h"
 #include "engine/share_text.h"
+#include "screens/button_wiring.h"
 
 namespace wheelwright {
 
@@ -31,16 +32,32 @@ std::string copied_note(std::size_t tickets) {
 
 }  // namespace
 
-results_screen::results_screen(platform& device, flow_state& state)
-    : device_(device), state_(state), repeat_(device.timer) {}
+results_screen::results_screen(platform& platform, flow_state& state)
+    : platform_(platform), controls_(platform.controls), state_(state), repeat_(platform.timer) {}
+
+void results_screen::enter() {
+    begin_draw();
+    wire_controls();
+    dispatch();
+}
+
+void results_screen::wire_controls() {
+    const auto released = [this] { page_button_released(); };
+    wire(
+        controls_.button_named(control::bde), [this](const auto& e) { bdeClick(e); }, released);
+    wire(
+        controls_.button_named(control::biz), [this](const auto& e) { bizClick(e); }, released);
+    wire(controls_.button_named(control::bmenu), [this](const auto& e) { bmenuClick(e); });
+    wire(controls_.button_named(control::bshare), [this](const auto& e) { shareClick(e); });
+    wire(controls_.drag_surface_named(control::ticket_swipe),
+         [this](const auto& d) { tickets_dragged(d); });
+}
 
 void results_screen::begin_draw() {
     repeat_.stop();
-    if (note_timer_) device_.timer.stop(*note_timer_);
-    note_timer_.reset();
-    device_.controls.text_field_named(control::share_status).set_text("");
+    clear_note();
     state_.ticket = 0;
-    state_.nos = shuffled_draw_order(device_.random);
+    state_.nos = shuffled_draw_order(platform_.random);
 }
 
 void results_screen::dispatch() {
@@ -51,14 +68,13 @@ void results_screen::dispatch() {
 }
 
 void results_screen::generar() {
-    control_set& controls = device_.controls;
     const coupon_lines lines = coupon_page(state_.map, state_.nos, state_.ticket);
-    controls.text_field_named(control::numticket)
+    controls_.text_field_named(control::numticket)
         .set_text(coupon_header(state_.ticket, state_.map.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        controls.text_field_named(control::lines[i]).set_text(lines[i]);
-    controls.button_named(control::biz).set_dimmed(!has_previous_page(state_.ticket));
-    controls.button_named(control::bde)
+        controls_.text_field_named(control::lines[i]).set_text(lines[i]);
+    controls_.button_named(control::biz).set_dimmed(!has_previous_page(state_.ticket));
+    controls_.button_named(control::bde)
         .set_dimmed(!has_next_page(state_.ticket, state_.map.size()));
 }
 
@@ -80,7 +96,7 @@ bool results_screen::turn_back() {
 // ends the hold.
 void results_screen::hold(bool (results_screen::*turn)()) {
     repeat_.start([this, turn] {
-        return device_.screens.shown() == results_screen_number && (this->*turn)();
+        return platform_.screens.shown() == results_screen_number && (this->*turn)();
     });
 }
 
@@ -98,41 +114,45 @@ void results_screen::bizClick(const press_event&) {
     turn_back();
 }
 
+void results_screen::bmenuClick(const press_event&) {
+    state_.click();
+    platform_.screens.show(opciones, run_mode::halted);
+}
+
 void results_screen::page_button_released() {
     repeat_.stop();
 }
 
 void results_screen::tickets_dragged(const drag_event& drag) {
-    switch (swipe_direction(drag)) {
-        case 1:
-            if (has_next_page(state_.ticket, state_.map.size())) {
-                state_.click();
-                turn_forward();
-            }
-            break;
-        case -1:
-            if (has_previous_page(state_.ticket)) {
-                state_.click();
-                turn_back();
-            }
-            break;
-        default:
-            break;
-    }
+    const int direction = swipe_direction(drag);
+    if (direction == 0) return;
+    const bool can_turn = direction > 0 ? has_next_page(state_.ticket, state_.map.size())
+                                        : has_previous_page(state_.ticket);
+    if (!can_turn) return;
+    state_.click();
+    if (direction > 0)
+        turn_forward();
+    else
+        turn_back();
 }
 
 void results_screen::shareClick(const press_event&) {
     state_.click();
     if (state_.map.empty()) return;
     const auto text = share_text(state_.sel.label(), state_.sel.num, state_.map, state_.nos);
-    if (device_.sharing.share(text) != share_outcome::copied_to_clipboard) return;
-    text_field& note = device_.controls.text_field_named(control::share_status);
-    note.set_text(copied_note(state_.map.size() / 5));
-    if (note_timer_) device_.timer.stop(*note_timer_);
-    note_timer_ = device_.timer.start_once(share_note_time, [this] {
+    if (platform_.sharing.share(text) != share_outcome::copied_to_clipboard) return;
+    clear_note();
+    controls_.text_field_named(control::share_status).set_text(copied_note(state_.map.size() / 5));
+    note_timer_ = platform_.timer.start_once(share_note_time, [this] {
         note_timer_.reset();
-        device_.controls.text_field_named(control::share_status).set_text("");
+        controls_.text_field_named(control::share_status).set_text("");
     });
+}
+
+void results_screen::clear_note() {
+    if (note_timer_) platform_.timer.stop(*note_timer_);
+    note_timer_.reset();
+    controls_.text_field_named(control::share_status).set_text("");
 }
 
 }  // namespace wheelwright

@@ -75,7 +75,8 @@ class qt_drag_surface final : public drag_surface {
     drag_relay* relay_;
 };
 
-// A Quick Controls button. The layouts ship it disabled; marking it enables it.
+// A button of the layouts (a PressFace, with its pressed() signal). The layouts ship it
+// disabled; marking it enables it.
 class qt_button final : public button {
   public:
     qt_button(QObject& item, const qt_run& run);

@@ -13,8 +13,8 @@
 #include "tests/qt/app_window.h"
 
 using namespace wheelwright;
-using wheelwright::testing::app_window;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::app_window;
+using wheelwright::tests::manual_animation_driver;
 
 // The odds, the page buttons held, dimmed and swiped past, and the share control, on the real
 // layouts offscreen. Holding runs on the event loop's own timers, so those waits are real time.
@@ -98,9 +98,9 @@ void QtPagesAndSharing::the_odds_and_the_share_control_are_drawn() {
     QCOMPARE(page_header(), QStringLiteral("Coupon no. 1/7"));
     QVERIFY(app->item(control::biz)->property("dimmed").toBool());
     QVERIFY(!app->item(control::bde)->property("dimmed").toBool());
-    const int clicks = app->shell.device().sound().plays_requested();
+    const int clicks = app->shell.qt_platform().sound().plays_requested();
     app->press(control::bshare);
-    QCOMPARE(app->shell.device().sound().plays_requested(), clicks + 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), clicks + 1);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Wheelwright 3/5 wheel, 20 numbers"));
     QCOMPARE(lines.value(1), QStringLiteral("32 tickets"));
@@ -140,10 +140,10 @@ void QtPagesAndSharing::an_accessible_press_turns_one_page_and_no_more() {
 void QtPagesAndSharing::a_sideways_swipe_over_the_tickets_turns_one_page() {
     to_results(1, 16);
     QCOMPARE(page_header(), QStringLiteral("Coupon no. 1/3"));
-    const int clicks = app->shell.device().sound().plays_requested();
+    const int clicks = app->shell.qt_platform().sound().plays_requested();
     app->drag("l2", -120, 6);
     QCOMPARE(page_header(), QStringLiteral("Coupon no. 2/3"));
-    QCOMPARE(app->shell.device().sound().plays_requested(), clicks + 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), clicks + 1);
     app->drag("l2", 120, 0);
     QCOMPARE(page_header(), QStringLiteral("Coupon no. 1/3"));
     app->drag("l2", 10, 90);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Holding and swiping through the pages, the page buttons' look at their bounds, and the share
-// control, on a simulated device.
+// control, on a simulated sim.
 #include <cctype>
 
 #include "engine/catalogue.h"
@@ -10,7 +10,7 @@
 #include "screens/results_screen.h"
 #include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 class Paging : public AppOnSim {
@@ -19,7 +19,7 @@ class Paging : public AppOnSim {
     void results_of(int i_gar, int num) {
         to_options();
         select(i_gar, num);
-        ASSERT_TRUE(device.press(control::boton_play));
+        ASSERT_TRUE(sim.press(control::boton_play));
         ASSERT_EQ(shown(), results_screen_number);
     }
     int page_number() const { return app.state().ticket / tickets_per_page + 1; }
@@ -32,21 +32,21 @@ TEST_F(Paging, HoldingBdeTurnsPagesFasterAndFasterWithoutAClick) {
     results_of(2, 30);
     ASSERT_EQ(last_page(), 450);
     const int clicks_before = clicks();
-    ASSERT_TRUE(device.press_down(control::bde));
+    ASSERT_TRUE(sim.press_down(control::bde));
     EXPECT_EQ(page_number(), 2);
     EXPECT_EQ(clicks(), clicks_before + 1);
     int expected = 2;
     for (const auto wait : hold_repeat_waits) {
-        device.advance(wait - 1ms);
+        sim.advance(wait - 1ms);
         EXPECT_EQ(page_number(), expected) << "before a wait of " << wait.count() << " ms is over";
-        device.advance(1ms);
+        sim.advance(1ms);
         EXPECT_EQ(page_number(), ++expected);
     }
-    device.advance(hold_repeat_waits.back() * 10);
+    sim.advance(hold_repeat_waits.back() * 10);
     expected += 10;
     EXPECT_EQ(page_number(), expected) << "the shortest wait stays";
-    device.release(control::bde);
-    device.advance(5s);
+    sim.release(control::bde);
+    sim.advance(5s);
     EXPECT_EQ(page_number(), expected) << "nothing turns after the release";
     EXPECT_EQ(clicks(), clicks_before + 1);
     EXPECT_EQ(text(control::numticket), "Coupon no. " + std::to_string(expected) + "/450");
@@ -54,66 +54,66 @@ TEST_F(Paging, HoldingBdeTurnsPagesFasterAndFasterWithoutAClick) {
 
 TEST_F(Paging, HoldingStopsAtTheLastPageAndTheFirst) {
     results_of(2, 30);
-    ASSERT_TRUE(device.press_down(control::bde));
-    device.advance(20s);
+    ASSERT_TRUE(sim.press_down(control::bde));
+    sim.advance(20s);
     EXPECT_EQ(page_number(), 450);
-    EXPECT_EQ(device.timer().pending(), 0u) << "the repeats end at the bound, held or not";
-    device.release(control::bde);
-    EXPECT_TRUE(device.dimmed(control::bde));
+    EXPECT_EQ(sim.timer().pending(), 0u) << "the repeats end at the bound, held or not";
+    sim.release(control::bde);
+    EXPECT_TRUE(sim.dimmed(control::bde));
 
     const int clicks_before = clicks();
-    ASSERT_TRUE(device.press_down(control::biz));
-    device.advance(20s);
-    device.release(control::biz);
+    ASSERT_TRUE(sim.press_down(control::biz));
+    sim.advance(20s);
+    sim.release(control::biz);
     EXPECT_EQ(page_number(), 1);
     EXPECT_EQ(clicks(), clicks_before + 1);
-    EXPECT_TRUE(device.dimmed(control::biz));
+    EXPECT_TRUE(sim.dimmed(control::biz));
 }
 
 TEST_F(Paging, AShortPressTurnsOnePageAsBefore) {
     results_of(1, 20);
-    device.press(control::bde);
-    device.advance(5s);
+    sim.press(control::bde);
+    sim.advance(5s);
     EXPECT_EQ(page_number(), 2);
-    EXPECT_EQ(device.timer().pending(), 0u);
+    EXPECT_EQ(sim.timer().pending(), 0u);
 }
 
 // Back while bde is held: the options come, and no page turns behind them.
 TEST_F(Paging, AHoldEndsWhenTheResultsGiveWay) {
     results_of(2, 30);
-    ASSERT_TRUE(device.press_down(control::bde));
-    device.key_down(key::back);
+    ASSERT_TRUE(sim.press_down(control::bde));
+    sim.key_down(key::back);
     ASSERT_NE(shown(), results_screen_number);
     const int ticket = app.state().ticket;
-    device.advance(5s);
+    sim.advance(5s);
     EXPECT_EQ(app.state().ticket, ticket);
-    EXPECT_EQ(device.timer().pending(), 0u);
+    EXPECT_EQ(sim.timer().pending(), 0u);
 }
 
 // On page 1 biz looks unavailable, on the last page bde; each still takes its press and does
 // nothing, without a click.
 TEST_F(Paging, APageButtonAtItsBoundLooksDimmedAndStillTakesThePress) {
     results_of(0, 21);  // two pages
-    EXPECT_TRUE(device.dimmed(control::biz));
-    EXPECT_FALSE(device.dimmed(control::bde));
+    EXPECT_TRUE(sim.dimmed(control::biz));
+    EXPECT_FALSE(sim.dimmed(control::bde));
     int clicks_before = clicks();
-    EXPECT_TRUE(device.press(control::biz));
+    EXPECT_TRUE(sim.press(control::biz));
     EXPECT_EQ(page_number(), 1);
     EXPECT_EQ(clicks(), clicks_before);
 
-    device.press(control::bde);
-    EXPECT_FALSE(device.dimmed(control::biz));
-    EXPECT_TRUE(device.dimmed(control::bde));
+    sim.press(control::bde);
+    EXPECT_FALSE(sim.dimmed(control::biz));
+    EXPECT_TRUE(sim.dimmed(control::bde));
     clicks_before = clicks();
-    EXPECT_TRUE(device.press(control::bde));
+    EXPECT_TRUE(sim.press(control::bde));
     EXPECT_EQ(page_number(), 2);
     EXPECT_EQ(clicks(), clicks_before);
 }
 
 TEST_F(Paging, AOnePageWheelDimsBoth) {
     results_of(1, 11);
-    EXPECT_TRUE(device.dimmed(control::biz));
-    EXPECT_TRUE(device.dimmed(control::bde));
+    EXPECT_TRUE(sim.dimmed(control::biz));
+    EXPECT_TRUE(sim.dimmed(control::bde));
 }
 
 struct swipe_case {
@@ -128,9 +128,9 @@ class Swiping : public Paging, public ::testing::WithParamInterface<swipe_case> 
 TEST_P(Swiping, TurnsOnePageOnlyForASidewaysDrag) {
     results_of(1, 16);  // 14 tickets: three pages
     ASSERT_EQ(last_page(), 3);
-    device.press(control::bde);
+    sim.press(control::bde);
     const int clicks_before = clicks();
-    EXPECT_TRUE(device.drag(control::ticket_swipe, GetParam().drag));
+    EXPECT_TRUE(sim.drag(control::ticket_swipe, GetParam().drag));
     EXPECT_EQ(page_number(), GetParam().page_after);
     EXPECT_EQ(clicks(), clicks_before + GetParam().clicks);
     EXPECT_EQ(text(control::numticket),
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Paging, ASwipePastTheBoundDoesNothing) {
     results_of(1, 11);
     const int clicks_before = clicks();
-    device.drag(control::ticket_swipe, {-120, 0});
-    device.drag(control::ticket_swipe, {120, 0});
+    sim.drag(control::ticket_swipe, {-120, 0});
+    sim.drag(control::ticket_swipe, {120, 0});
     EXPECT_EQ(page_number(), 1);
     EXPECT_EQ(clicks(), clicks_before);
 }
@@ -165,41 +165,41 @@ using Sharing = Paging;
 // The whole wheel, from any page, with a click; the desktop says so for a moment.
 TEST_F(Sharing, HandsOverEveryTicketAndNotesTheCopyForAMoment) {
     results_of(1, 20);
-    device.press(control::bde);
+    sim.press(control::bde);
     const int clicks_before = clicks();
-    ASSERT_TRUE(device.press(control::bshare));
+    ASSERT_TRUE(sim.press(control::bshare));
     EXPECT_EQ(clicks(), clicks_before + 1);
-    ASSERT_EQ(device.sharing().shared().size(), 1u);
+    ASSERT_EQ(sim.sharing().shared().size(), 1u);
     const auto& state = app.state();
-    EXPECT_EQ(device.sharing().shared()[0], share_text("3/5", 20, state.map, state.nos));
+    EXPECT_EQ(sim.sharing().shared()[0], share_text("3/5", 20, state.map, state.nos));
     EXPECT_EQ(text(control::share_status), "All 32 tickets are copied to the clipboard");
     EXPECT_EQ(page_number(), 2) << "sharing leaves the page alone";
 
-    device.advance(share_note_time - 10ms);
-    device.press(control::bshare);  // a second copy keeps the note its whole time
-    device.advance(share_note_time - 10ms);
+    sim.advance(share_note_time - 10ms);
+    sim.press(control::bshare);  // a second copy keeps the note its whole time
+    sim.advance(share_note_time - 10ms);
     EXPECT_EQ(text(control::share_status), "All 32 tickets are copied to the clipboard");
-    device.advance(10ms);
+    sim.advance(10ms);
     EXPECT_EQ(text(control::share_status), "");
 }
 
 TEST_F(Sharing, AShareSheetSpeaksForItself) {
-    device.sharing().act_as(share_outcome::share_sheet_opened);
+    sim.sharing().act_as(share_outcome::share_sheet_opened);
     results_of(0, 9);
     const int clicks_before = clicks();
-    device.press(control::bshare);
+    sim.press(control::bshare);
     EXPECT_EQ(clicks(), clicks_before + 1);
-    EXPECT_EQ(device.sharing().shared().size(), 1u);
+    EXPECT_EQ(sim.sharing().shared().size(), 1u);
     EXPECT_EQ(text(control::share_status), "");
 }
 
 TEST_F(Sharing, TheNoteDoesNotOutstayTheResults) {
     results_of(0, 9);
-    device.press(control::bshare);
-    device.press(control::bmenu);
-    device.press(control::boton_play);
+    sim.press(control::bshare);
+    sim.press(control::bmenu);
+    sim.press(control::boton_play);
     EXPECT_EQ(text(control::share_status), "");
 }
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests
