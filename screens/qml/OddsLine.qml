@@ -5,7 +5,6 @@ import QtQuick.Layouts
 // One line of odds under the ticket count, always one line high, shrunk to fit its width.
 Text {
     Layout.fillWidth: true
-    height: implicitHeight
     color: Theme.muted
     font.pixelSize: 15
     fontSizeMode: Text.HorizontalFit
