@@ -17,7 +17,8 @@ void hold_repeat::stop() {
 }
 
 void hold_repeat::wait(std::size_t repeats_so_far) {
-    const auto delay = hold_repeat_waits[std::min(repeats_so_far, hold_repeat_waits.size() - 1)];
+    const auto at = std::min(repeats_so_far, hold_repeat_waits_ms.size() - 1);
+    const std::chrono::milliseconds delay{hold_repeat_waits_ms[at]};
     pending_ = timer_.start_once(delay, [this, repeats_so_far] {
         pending_.reset();
         if (step_()) wait(repeats_so_far + 1);

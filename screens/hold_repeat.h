@@ -10,12 +10,10 @@
 
 namespace wheelwright {
 
-using namespace std::chrono_literals;
-
-// The waits of a held button: before its first repeat, then between repeats, shorter and
-// shorter until the last, which stays. 450 pages pass in about twelve seconds of holding.
-inline constexpr std::array<std::chrono::milliseconds, 11> hold_repeat_waits = {
-    400ms, 250ms, 200ms, 160ms, 125ms, 100ms, 80ms, 60ms, 45ms, 35ms, 25ms};
+// The waits of a held button in milliseconds: before its first repeat, then between repeats,
+// shorter and shorter until the last, which stays. 450 pages pass in about twelve seconds.
+inline constexpr std::array<int, 11> hold_repeat_waits_ms = {400, 250, 200, 160, 125, 100,
+                                                             80,  60,  45,  35,  25};
 
 // Repeats a step while a button is held, faster as the hold goes on, until the button is
 // released or a step is refused.

@@ -10,7 +10,7 @@
 namespace wheelwright {
 
 // How long the note that the tickets were copied stays on the screen.
-inline constexpr std::chrono::milliseconds share_note_time = 3000ms;
+inline constexpr std::chrono::milliseconds share_note_time{3000};
 
 // The draw and the coupon pages as the results screen shows them, its page buttons, bmenu and
 // the share control. Paging clicks only when the page changes, and never draws again. A page

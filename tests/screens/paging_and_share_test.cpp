@@ -36,13 +36,14 @@ TEST_F(Paging, HoldingBdeTurnsPagesFasterAndFasterWithoutAClick) {
     EXPECT_EQ(page_number(), 2);
     EXPECT_EQ(clicks(), clicks_before + 1);
     int expected = 2;
-    for (const auto wait : hold_repeat_waits) {
+    for (const int ms : hold_repeat_waits_ms) {
+        const std::chrono::milliseconds wait{ms};
         sim.advance(wait - 1ms);
         EXPECT_EQ(page_number(), expected) << "before a wait of " << wait.count() << " ms is over";
         sim.advance(1ms);
         EXPECT_EQ(page_number(), ++expected);
     }
-    sim.advance(hold_repeat_waits.back() * 10);
+    sim.advance(std::chrono::milliseconds{hold_repeat_waits_ms.back()} * 10);
     expected += 10;
     EXPECT_EQ(page_number(), expected) << "the shortest wait stays";
     sim.release(control::bde);
