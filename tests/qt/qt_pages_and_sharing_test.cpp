@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "contract/control_names.h"
@@ -33,6 +34,13 @@ class QtPagesAndSharing : public QObject {
     void a_sideways_swipe_over_the_tickets_turns_one_page();
 
   private:
+    struct ink {
+        int height = 0;       // rows that hold any of it
+        double strength = 0;  // how far its pixels stand from the background, summed
+    };
+    // What is drawn inside the ring of a round button: the middle square of its circle.
+    ink ink_inside(const QImage& shot, std::string_view name);
+
     // From the title to the results of "g_steps" guarantee steps up and that pool.
     void to_results(int g_steps, int pool);
     QString page_header() { return app->text(control::numticket); }
@@ -61,6 +69,29 @@ void QtPagesAndSharing::cleanup() {
     app.reset();
     QGuiApplication::setPalette(QPalette());
     QCoreApplication::processEvents();
+}
+
+QtPagesAndSharing::ink QtPagesAndSharing::ink_inside(const QImage& shot, std::string_view name) {
+    QQuickItem* button = app->item(name);
+    const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRect middle =
+        QRectF(box.center() - QPointF(box.width() * 0.3, box.height() * 0.3), box.size() * 0.6)
+            .toRect();
+    const QColor background = shot.pixelColor(box.topLeft().toPoint());
+    ink found;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        bool row_has_ink = false;
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const int d = std::abs(c.red() - background.red()) +
+                          std::abs(c.green() - background.green()) +
+                          std::abs(c.blue() - background.blue());
+            found.strength += d;
+            row_has_ink = row_has_ink || d > 60;
+        }
+        found.height += row_has_ink ? 1 : 0;
+    }
+    return found;
 }
 
 void QtPagesAndSharing::to_results(int g_steps, int pool) {
@@ -98,6 +129,15 @@ void QtPagesAndSharing::the_odds_and_the_share_control_are_drawn() {
     QCOMPARE(page_header(), QStringLiteral("Coupon no. 1/7"));
     QVERIFY(app->item(control::biz)->property("dimmed").toBool());
     QVERIFY(!app->item(control::bde)->property("dimmed").toBool());
+    // The arrows are mirror images: the dimmed one is drawn fainter, and each stands at least
+    // 40 % of its button high.
+    const QImage page_one = app->shell.window().grabWindow();
+    const ink previous = ink_inside(page_one, control::biz);
+    const ink next = ink_inside(page_one, control::bde);
+    QVERIFY2(previous.strength < 0.8 * next.strength,
+             qPrintable(QStringLiteral("%1 against %2").arg(previous.strength).arg(next.strength)));
+    const double button_height = app->item(control::bde)->height();
+    QVERIFY2(next.height >= 0.4 * button_height, qPrintable(QString::number(next.height)));
     const int clicks = app->shell.qt_platform().sound().plays_requested();
     app->press(control::bshare);
     QCOMPARE(app->shell.qt_platform().sound().plays_requested(), clicks + 1);
