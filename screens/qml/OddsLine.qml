@@ -11,4 +11,5 @@ Text {
     minimumPixelSize: 10
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.ignored: text.length === 0
 }

@@ -3,8 +3,10 @@ import QtQuick
 
 // What every button of ours is built on: it acts the moment the pointer goes down, and takes
 // no presses until the app marks it to act as a button (enabled) or while it is hidden. Plain
-// Qt Quick, so the app starts without loading a controls style. released() follows every
-// pressed(), also when the press is taken away; a dimmed face looks unavailable and still acts.
+// Qt Quick, so the app starts without loading a controls style. An assistive technology's press
+// obeys the same rule: hidden includes hidden under something that covers the screen.
+// released() follows every pressed(), also when the press is taken away and after an assistive
+// technology's press, which is a tap; a dimmed face looks unavailable and still acts.
 Item {
     id: face
     property string text
@@ -19,6 +21,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: {
+        if (!face.enabled || !face.visible) return
         face.pressed()
         face.released()
     }

@@ -98,6 +98,7 @@ Item {
                     minimumPixelSize: 10
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+                    Accessible.ignored: text.length === 0  // no note, nothing to read
                 }
             }
         }
