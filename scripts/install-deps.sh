@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     dbus-daemon
     xvfb xdotool x11-apps imagemagick
+    pulseaudio pulseaudio-utils python3
 )
 
 # --list prints the package names, for callers that install them themselves.

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts a private PulseAudio server (a null sink, its own socket and runtime folder, nothing
+# shared with a system or user daemon), then runs the given command as its only client.
+# Usage: hear-clicks.sh COMMAND [ARGS...]
+set -euo pipefail
+
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$work/run" "$work/home"
+# Every client (the server's own tools and the app) finds this server and no other, and none
+# may start a daemon of its own.
+printf 'autospawn = no\n' > "$work/client.conf"
+export PULSE_CLIENTCONFIG=$work/client.conf
+export PULSE_SERVER=unix:$work/run/native
+export PULSE_RUNTIME_PATH=$work/run
+export PULSE_STATE_PATH=$work/home
+export PULSE_COOKIE=$work/home/cookie
+export XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home
+unset PULSE_SINK PULSE_SOURCE PULSE_LATENCY_MSEC
+
+# -n: none of the system's default modules; the server's buffering stays at its defaults.
+pulseaudio --system=false --disallow-exit --exit-idle-time=-1 -n --daemonize=no \
+    --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr --log-level=error \
+    -L "module-null-sink sink_name=clicks rate=44100 channels=2" \
+    -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" &
+server_pid=$!
+
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    kill -0 "$server_pid" 2>/dev/null || { echo "the audio server did not start" >&2; exit 1; }
+    sleep 0.1
+done
+pactl info >/dev/null || { echo "the audio server does not answer" >&2; exit 1; }
+
+"$@"
