@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: MIT
 """Presses through the real app on an X display and listens to what the audio server played.
 
-Runs beside a PulseAudio server whose only sink is a null sink named by --sink (see
-hear-clicks.sh), records that sink's monitor, presses the selectors and the page buttons with
+Runs beside a PulseAudio server whose only sink is named by --sink (see hear-clicks.sh),
+records that sink's monitor, presses the selectors and the page buttons with
 XTest, and judges every press against the recording: a press that must click must be followed
 within --max-onset-ms by one click of the whole sample; a press that must not click must be
 followed by silence. Writes the recording and a table of the presses into OUTPUT_DIR.
 """
 import argparse
 import array
+import bisect
 import ctypes
 import json
 import os
@@ -21,10 +22,9 @@ import time
 import wave
 
 RATE = 44100
-SILENT = 16          # |sample| at or below this counts as silence (the null sink is exact)
+SILENT = 16          # |sample| at or below this counts as silence (the sink is exact)
 LOUD = 600           # a click's peak is far above this; stray noise is not
 GAP_SAMPLES = RATE // 100   # 10 ms of silence ends a sound
-EARLY_S = 0.005      # how far before its press a click may seem to start: the clock's error
 
 # Positions on the 360 x 640 reference layout, the window's size.
 BUTTONS = {
@@ -77,15 +77,16 @@ class Recorder:
         self.proc.wait(timeout=10)
         self.thread.join(timeout=10)
 
-    def clock(self):
-        """Monotonic time of the recording's first frame, and the spread of the arrivals.
+    def arrival(self, frame):
+        """When the piece that holds the frame arrived: the latest the server can have played
+        it, so a sound is never dated earlier than it was heard."""
+        at = bisect.bisect_right([n for _, n in self.arrivals], frame * 2)
+        return self.arrivals[min(at, len(self.arrivals) - 1)][0]
 
-        Each piece is dated by its arrival against its frame count. The server may render a
-        little ahead and a loaded machine delivers late, so the typical (median) arrival dates
-        the recording: a sound is placed no earlier than the recorder usually received it."""
-        lags = sorted(t - (n // 2) / RATE for t, n in self.arrivals)
-        typical = lags[len(lags) // 2]
-        return typical, typical - lags[0], lags[-1] - typical
+    def piece_ms(self):
+        """The median length of the pieces, in milliseconds: the grain of the dating."""
+        sizes = sorted(b - a for (_, a), (_, b) in zip(self.arrivals, self.arrivals[1:]))
+        return sizes[len(sizes) // 2] / 2 / RATE * 1000
 
 
 class Pointer:
@@ -173,7 +174,7 @@ def judge(presses, heard, reference, max_onset):
     for s in heard:
         owner = None
         for p in presses:
-            if p["time"] - EARLY_S <= s["onset"]:
+            if p["time"] <= s["onset"]:
                 owner = p
         (owner["sounds"] if owner else stray).append(s)
     for i, p in enumerate(presses):
@@ -241,14 +242,13 @@ def main():
         app.wait(timeout=10)
         recorder.stop()
 
-    start, lag_early, lag_late = recorder.clock()
     samples = array.array("h", bytes(recorder.data[: len(recorder.data) // 2 * 2]))
     with wave.open(os.path.join(args.out, "recording.wav"), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(samples.tobytes())
-    heard = [{"onset": start + a / RATE, "frames": b - a, "energy": e}
+    heard = [{"onset": recorder.arrival(a), "frames": b - a, "energy": e}
              for a, b, _, e in sounds(samples)]
     faults = judge(presses, heard, reference, args.max_onset_ms / 1000)
 
@@ -271,8 +271,7 @@ def main():
               f"max {latencies[-1]} ms (limit {args.max_onset_ms:g} ms)")
         print(f"sound lengths: {lengths[0]} to {lengths[-1]} ms "
               f"(the sample: {(reference[1] - reference[0]) / RATE * 1000:.1f} ms)")
-    print(f"recording clock: pieces arrived up to {lag_early * 1000:.1f} ms before and "
-          f"{lag_late * 1000:.1f} ms after the typical; "
+    print(f"the recording came in pieces of {recorder.piece_ms():.1f} ms (median); "
           f"a press went in within {max(p['press_ms'] for p in presses)} ms")
     for fault in faults:
         print("FAULT:", fault)
