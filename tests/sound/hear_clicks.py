@@ -74,7 +74,11 @@ class Recorder:
 
     def stop(self):
         self.proc.terminate()
-        self.proc.wait(timeout=10)
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
         self.thread.join(timeout=10)
 
     def arrival(self, frame):
@@ -239,7 +243,11 @@ def main():
             sys.exit(f"the app ended early, with status {app.returncode}")
     finally:
         app.terminate()
-        app.wait(timeout=10)
+        try:
+            app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
         recorder.stop()
 
     samples = array.array("h", bytes(recorder.data[: len(recorder.data) // 2 * 2]))
