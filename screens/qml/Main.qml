@@ -26,14 +26,20 @@ Window {
         }
         LaterScreen {
             number: 1
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "TitleScreen.qml"
         }
         LaterScreen {
             number: 2
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "OptionsScreen.qml"
         }
         LaterScreen {
             number: 3
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "ResultsScreen.qml"
         }
     }
@@ -42,5 +48,6 @@ Window {
         x: 0
         y: 0
         windowWidth: window.width
+        screen: screens.currentIndex
     }
 }
