@@ -28,11 +28,16 @@ class counted_instance final : public sound_instance {
     std::unique_ptr<sound_instance> played_;
 };
 
-// Beside the program first (the build puts it there); then where the build wrote it, for the
-// test programs elsewhere in the build; then by name, from the system's library path.
+// Beside the program first (the build puts it there); then where the install puts it, relative
+// to the program; then where the build wrote it, for the test programs elsewhere in the build;
+// then by name, from the system's library path.
 QStringList module_places() {
     const QString name = QStringLiteral("wheelwright_audio");
-    QStringList places{QDir(QCoreApplication::applicationDirPath()).filePath(name)};
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList places{program.filePath(name)};
+#ifdef WHEELWRIGHT_AUDIO_MODULE_FROM_PROGRAM
+    places << program.filePath(QStringLiteral(WHEELWRIGHT_AUDIO_MODULE_FROM_PROGRAM "/") + name);
+#endif
 #ifdef WHEELWRIGHT_AUDIO_MODULE
     places << QStringLiteral(WHEELWRIGHT_AUDIO_MODULE);
 #endif

@@ -26,9 +26,10 @@ class voice {
     }
 
     // Nothing of an earlier play is still queued.
-    bool silent() const { return io_ && sink_.bytesFree() >= sink_.bufferSize(); }
+    bool silent() const { return !open() || sink_.bytesFree() >= sink_.bufferSize(); }
 
     void play(const QByteArray& frames) {
+        if (!open()) io_ = sink_.start();  // closed by a stop, or by the server going away
         if (io_) io_->write(frames);
     }
 
@@ -40,6 +41,9 @@ class voice {
     }
 
   private:
+    // The sink's device is the sink's own, and goes when the sink stops.
+    bool open() const { return io_ && sink_.state() != QAudio::StoppedState; }
+
     QAudioSink sink_;
     QIODevice* io_ = nullptr;  // the sink's; null where the device cannot play
 };
