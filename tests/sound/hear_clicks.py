@@ -29,10 +29,10 @@ GAP_SAMPLES = RATE // 100   # 10 ms of silence ends a sound
 # Positions on the 360 x 640 reference layout, the window's size.
 BUTTONS = {
     "bp": (180, 470),
-    "g_menos": (56, 238), "g_mas": (304, 238),
-    "n_menos": (56, 348), "n_mas": (304, 348),
-    "boton_play": (180, 497),
-    "biz": (48, 511), "bmenu": (180, 511), "bde": (312, 511),
+    "g_menos": (56, 218), "g_mas": (304, 218),
+    "n_menos": (56, 328), "n_mas": (304, 328),
+    "boton_play": (180, 516),
+    "biz": (48, 462), "bmenu": (180, 462), "bde": (312, 462),
 }
 
 
