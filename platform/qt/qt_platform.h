@@ -46,7 +46,6 @@ class qt_platform {
 
   private:
     static QQuickItem& find_stack(QQuickWindow& window);
-    static QQmlEngine& engine_of(QQuickWindow& window);
     void present(int number);
 
     qt_run run_;
