@@ -105,6 +105,7 @@ class AppOnSim : public ::testing::Test {
     const std::string& text(std::string_view field) { return sim.text(field); }
     std::vector<std::string> page() {
         std::vector<std::string> lines;
+        lines.reserve(control::lines.size());
         for (const auto name : control::lines)
             lines.push_back(sim.text(name));
         return lines;
