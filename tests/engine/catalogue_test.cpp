@@ -181,7 +181,8 @@ TEST(FindWheel, SmallestWheelsAreTheSingleTicketOneToFive) {
 // entry is its wheel's count, EveryCatalogueKey checks.
 TEST(CountTables, HaveTheirShapeAndAreNonDecreasing) {
     const auto pools = [](int highest) {
-        return static_cast<std::size_t>(highest - pool_minimum + 1);
+        const int count = highest - pool_minimum + 1;
+        return static_cast<std::size_t>(count);
     };
     const std::vector<std::pair<std::span<const int>, std::size_t>> tables{
         {tickets_2_5, pools(pool_maximum)},
