@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/catalogue.h"
+#include "engine/odds_display.h"
 #include "tests/app/app_on_sim.h"
 
 namespace wheelwright::tests {
@@ -50,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SelectorAtItsBound,
                                            bound_case{"n_menos_at_7", 1, 7, control::n_menos},
                                            bound_case{"n_mas_at_59", 0, 59, control::n_mas}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Every selector step rewrites the odds with the count; where 4/5 has no wheel, a line says why.
+TEST_F(Options, TheOddsFollowTheSelectionUnderTheCount) {
+    to_options();
+    EXPECT_EQ(text(control::odds_pool), "All five drawn in your pool: 1 in 238,399");
+    EXPECT_EQ(text(control::odds_match), "2 or more on one ticket: 1 in 19");
+    select(2, 30);
+    const odds_lines at_30 = odds_display(app.state().sel);
+    EXPECT_EQ(text(control::odds_pool), at_30.in_pool);
+    EXPECT_EQ(text(control::odds_match), at_30.match);
+    sim.press(control::n_mas);
+    EXPECT_EQ(text(control::odds_pool), "4/5 wheels go up to 30 numbers");
+    EXPECT_EQ(text(control::odds_match), "");
+    sim.press(control::g_menos);
+    EXPECT_EQ(text(control::odds_pool), odds_display(app.state().sel).in_pool);
+    EXPECT_NE(text(control::odds_match), "");
+}
 
 // A step that moves the selection shows the count of the new selection, or, where no wheel
 // exists (4/5 above 30), no count and no boton_play, which then takes no press.

@@ -2,7 +2,7 @@
 // wheelwright-wheels: a look into the wheel catalogue from the command line.
 //   dump               every wheel on one line, in label then pool order
 //   check [FILE...]    verify the given wheel files, or the built-in catalogue, exhaustively
-//   show LABEL POOL    the tickets of one wheel, one per line
+//   show LABEL POOL    the odds of one wheel as two comment lines, then its tickets, one per line
 //   draw LABEL POOL    draw a pool at random and print every coupon page of that wheel
 //   narrow FILE POOL   the wheel of FILE made into one for a smaller pool, as a data file
 //   report             the keys whose wheel is larger than the count the catalogue is built to,
@@ -118,8 +118,19 @@ int check(const std::vector<std::string>& args) {
     return all_pass ? 0 : 1;
 }
 
+void print_odds(std::string_view label, const wheel_odds& odds) {
+    const auto line = [](const std::string& what, std::uint64_t draws) {
+        std::cout << "# " << what << ": " << draws << " of " << all_draws << " draws, 1 in "
+                  << one_in(draws) << '\n';
+    };
+    line("all five drawn in the pool", odds.draws_in_pool);
+    line(std::to_string(minimum_match_of(label).value_or(0)) + " or more on one ticket",
+         odds.draws_with_match);
+}
+
 int show(const std::vector<std::string>& args) {
     const auto pattern = wheel_argument(args);
+    print_odds(args[1], find_entry(args[1], pool_argument(args[2]))->odds);
     for (std::size_t t = 0; t < pattern.size() / 5; ++t)
         std::cout << ticket_positions(pattern, t) << '\n';
     return 0;
