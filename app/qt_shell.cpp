@@ -13,7 +13,7 @@
 namespace wheelwright {
 
 qt_shell::qt_shell(std::function<void()> end_run, qtquick::house_advert_settings adverts,
-                   QUrl main_layout) {
+                   const QUrl& main_layout) {
     // Our QML modules sit at the root of the resources (qrc:/Wheelwright/...), where Qt 6.4
     // does not look for imports by itself.
     engine_.addImportPath(QStringLiteral("qrc:/"));

@@ -25,7 +25,7 @@ class qt_shell {
     explicit qt_shell(
         std::function<void()> end_run = {},
         qtquick::house_advert_settings adverts = qtquick::house_advert_settings::none(),
-        QUrl main_layout = QUrl(QStringLiteral("qrc:/Wheelwright/Screens/Main.qml")));
+        const QUrl& main_layout = QUrl(QStringLiteral("qrc:/Wheelwright/Screens/Main.qml")));
 
     void start();
 

@@ -12,7 +12,7 @@ namespace wheelwright {
 
 // What the screens keep between one event and the next.
 struct flow_state {
-    selection sel;  // gar, i_gar, num
+    selection sel;
     count_tables counts = catalogue_counts();
     wheel_pattern map;
     draw_order nos{};

@@ -16,7 +16,6 @@ constexpr double splash_seconds = 7.0;
 screen_flow::screen_flow(platform& platform, flow_state& state, advert_steps& adverts,
                          lifecycle_steps& lifecycle)
     : platform_(platform),
-      state_(state),
       adverts_(adverts),
       lifecycle_(lifecycle),
       title_(platform, state),

@@ -33,7 +33,6 @@ class screen_flow {
     void splash_complete();
 
     platform& platform_;
-    flow_state& state_;
     advert_steps& adverts_;
     lifecycle_steps& lifecycle_;
     title_screen title_;

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Shared by the catalogue scripts: builds the command-line tool once and reads ticket counts.
 # Sourced from the top level of the repository.
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target wheelwright-wheels >/dev/null
+# shellcheck disable=SC2034  # read by the scripts that source this file
 cli=build/ci/tools/wheels_cli/wheelwright-wheels
 
 # The ticket count a wheel file declares.

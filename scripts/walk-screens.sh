@@ -46,7 +46,7 @@ shot() {
 }
 
 differs() {
-    if [ "$(convert "$out/$1.png" "$out/$2.png" -metric AE -compare -format %[distortion] info: 2>/dev/null || true)" = "0" ]; then
+    if [ "$(convert "$out/$1.png" "$out/$2.png" -metric AE -compare -format '%[distortion]' info: 2>/dev/null || true)" = "0" ]; then
         echo "$2 looks exactly like $1: the press did nothing" >&2
         exit 1
     fi

@@ -9,7 +9,11 @@ QtObject {
     // Qt.ColorScheme.Unknown and Qt.ColorScheme.Dark, which Qt 6.4 does not define yet.
     readonly property int unknownScheme: 0
     readonly property int darkScheme: 2
+    // Qt 6.4's qmllint knows no styleHints.colorScheme (it came with Qt 6.5), and the
+    // undefined test below is there for exactly that Qt: silenced for this line only.
+    // qmllint disable type
     readonly property int scheme: Qt.styleHints.colorScheme === undefined ? unknownScheme : Qt.styleHints.colorScheme
+    // qmllint enable type
     readonly property bool dark: scheme === darkScheme || (scheme === unknownScheme && system.window.hslLightness < 0.5)
 
     readonly property color background: dark ? "#10141c" : "#f4f1ea"

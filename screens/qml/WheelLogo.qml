@@ -8,10 +8,12 @@ Item {
     id: mark
     readonly property real r: Math.min(width, height) / 2
 
+    // The parts take the rim's radius from the item they are placed in, which is the mark.
     component Spoke: Rectangle {
+        readonly property real r: Math.min(parent.width, parent.height) / 2
         anchors.centerIn: parent
-        width: mark.r * 1.56
-        height: mark.r * 0.06
+        width: r * 1.56
+        height: r * 0.06
         radius: height / 2
         color: Theme.accent
     }
@@ -19,11 +21,12 @@ Item {
     component Ball: Rectangle {
         required property real dx
         required property real dy
-        width: mark.r * 0.36
+        readonly property real r: Math.min(parent.width, parent.height) / 2
+        width: r * 0.36
         height: width
         radius: width / 2
-        x: mark.width / 2 + dx * mark.r * 0.82 - width / 2
-        y: mark.height / 2 + dy * mark.r * 0.82 - height / 2
+        x: parent.width / 2 + dx * r * 0.82 - width / 2
+        y: parent.height / 2 + dy * r * 0.82 - height / 2
         border.color: Qt.darker(color, 1.3)
         border.width: 2
         Rectangle {

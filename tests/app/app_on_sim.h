@@ -87,18 +87,23 @@ class AppOnSim : public ::testing::Test {
         ASSERT_TRUE(sim.press(control::boton_play));
     }
 
-    // From the options screen, by the selector buttons only.
+    // From the options screen, by the selector buttons only. A selector that stops short of
+    // the target fails the test instead of pressing for ever.
     void select(int i_gar, int num) {
         ASSERT_EQ(shown(), options_screen_number);
-        const auto step = [this](std::string_view button) { ASSERT_TRUE(sim.press(button)); };
-        while (app.state().sel.i_gar < i_gar)
-            step(control::g_mas);
-        while (app.state().sel.i_gar > i_gar)
-            step(control::g_menos);
-        while (app.state().sel.num < num)
-            step(control::n_mas);
-        while (app.state().sel.num > num)
-            step(control::n_menos);
+        const auto walk = [this](const int& value, int target, std::string_view up,
+                                 std::string_view down) {
+            while (value != target) {
+                const int before = value;
+                if (!sim.press(value < target ? up : down) || value == before) return false;
+            }
+            return true;
+        };
+        const selection& sel = app.state().sel;
+        ASSERT_TRUE(walk(sel.i_gar, i_gar, control::g_mas, control::g_menos))
+            << "the guarantee stopped at " << sel.label();
+        ASSERT_TRUE(walk(sel.num, num, control::n_mas, control::n_menos))
+            << "the pool stopped at " << sel.num;
     }
 
     int shown() { return sim.screens().shown(); }
@@ -106,6 +111,7 @@ class AppOnSim : public ::testing::Test {
     const std::string& text(std::string_view field) { return sim.text(field); }
     std::vector<std::string> page() {
         std::vector<std::string> lines;
+        lines.reserve(control::lines.size());
         for (const auto name : control::lines)
             lines.push_back(sim.text(name));
         return lines;

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/catalogue_keys.h"
@@ -175,16 +177,24 @@ TEST(FindWheel, SmallestWheelsAreTheSingleTicketOneToFive) {
     EXPECT_EQ(find_wheel("4/5", 7)->size(), 15u);
 }
 
+// One entry per pool of the guarantee, and never fewer tickets for a larger pool; that each
+// entry is its wheel's count, EveryCatalogueKey checks.
 TEST(CountTables, HaveTheirShapeAndAreNonDecreasing) {
-    EXPECT_EQ(tickets_4_5.back(), shipped_count({"4/5", 30}));
-    EXPECT_EQ(required_tickets_4_5[23], 2066);
-    EXPECT_EQ(required_tickets_2_5[43 - 7], 27);
-    EXPECT_EQ(required_tickets_2_5[44 - 7], 27);
-    EXPECT_EQ(required_tickets_2_5[45 - 7], 29);
-    for (const auto* table : {&tickets_2_5, &tickets_3_5}) {
-        EXPECT_TRUE(std::is_sorted(table->begin(), table->end()));
+    const auto pools = [](int highest) {
+        const int count = highest - pool_minimum + 1;
+        return static_cast<std::size_t>(count);
+    };
+    const std::vector<std::pair<std::span<const int>, std::size_t>> tables{
+        {tickets_2_5, pools(pool_maximum)},
+        {tickets_3_5, pools(pool_maximum)},
+        {tickets_4_5, pools(pool_maximum_4_5)},
+        {required_tickets_2_5, pools(pool_maximum)},
+        {required_tickets_3_5, pools(pool_maximum)},
+        {required_tickets_4_5, pools(pool_maximum_4_5)}};
+    for (const auto& [table, size] : tables) {
+        EXPECT_EQ(table.size(), size);
+        EXPECT_TRUE(std::is_sorted(table.begin(), table.end()));
     }
-    EXPECT_TRUE(std::is_sorted(tickets_4_5.begin(), tickets_4_5.end()));
 }
 
 TEST(Catalogue, IsOrderedByLabelThenPool) {

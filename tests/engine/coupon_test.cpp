@@ -77,7 +77,7 @@ TEST(PageCount, OfAnEmptyPatternIsZero) {
 }
 
 TEST(CouponHeader, ReadsPageSlashPages) {
-    EXPECT_EQ(coupon_header(10, 5 * 50), "Coupon no. 3/10");
+    EXPECT_EQ(coupon_header(10, std::size_t{5} * 50), "Coupon no. 3/10");
     EXPECT_EQ(coupon_header(0, 10), "Coupon no. 1/1");
 }
 

@@ -25,7 +25,7 @@ std::optional<draw_positions> naive_first_uncovered(int t, int pool, const patte
                         bool covered = false;
                         for (std::size_t at = 0; at < wheel.size() && !covered; at += 5) {
                             int shared = 0;
-                            for (int i = 0; i < 5; ++i)
+                            for (std::size_t i = 0; i < 5; ++i)
                                 shared += int(std::count(d.begin(), d.end(), wheel[at + i]));
                             covered = shared >= t;
                         }

@@ -6,6 +6,12 @@
 #include "engine/catalogue.h"
 
 namespace wheelwright {
+
+// Found by argument-dependent lookup, so it lives beside options_display's namespace.
+void PrintTo(const options_display& d, std::ostream* out) {
+    *out << "tickets \"" << d.tickets << "\", play " << (d.play_visible ? "shown" : "hidden");
+}
+
 namespace {
 
 TEST(Selection, DefaultsToTwoOfFiveWithSeven) {
@@ -27,6 +33,18 @@ struct display_case {
     bool play_visible;
 };
 
+void PrintTo(const display_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// What the options screen shows for a selection, from the count tables.
+options_display expected_display(int i_gar, int num, bool play_visible) {
+    if (!play_visible) return {"", false};
+    const auto i = static_cast<std::size_t>(num - 7);
+    const int count = i_gar == 0 ? tickets_2_5[i] : i_gar == 1 ? tickets_3_5[i] : tickets_4_5[i];
+    return {std::to_string(count), true};
+}
+
 class CheckNumbers : public testing::TestWithParam<display_case> {};
 
 TEST_P(CheckNumbers, ShowsTheCountWhereAWheelExists) {
@@ -34,17 +52,8 @@ TEST_P(CheckNumbers, ShowsTheCountWhereAWheelExists) {
     selection s;
     s.i_gar = c.i_gar;
     s.num = c.num;
-    const auto shown = check_numbers(s, catalogue_counts());
-    EXPECT_EQ(shown.play_visible, c.play_visible);
-    if (!c.play_visible) {
-        EXPECT_EQ(shown.tickets, "");
-        return;
-    }
-    const auto i = static_cast<std::size_t>(c.num - 7);
-    const int expected = c.i_gar == 0   ? tickets_2_5[i]
-                         : c.i_gar == 1 ? tickets_3_5[i]
-                                        : tickets_4_5[i];
-    EXPECT_EQ(shown.tickets, std::to_string(expected));
+    EXPECT_EQ(check_numbers(s, catalogue_counts()),
+              expected_display(c.i_gar, c.num, c.play_visible));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, CheckNumbers,
@@ -59,13 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, CheckNumbers,
                                          display_case{"four_of_five_at_59", 2, 59, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CheckNumbers, FourOfFiveAt30ShowsTheLastEntry) {
-    selection s;
-    s.i_gar = 2;
-    s.num = 30;
-    EXPECT_EQ(check_numbers(s, catalogue_counts()).tickets, std::to_string(tickets_4_5.back()));
-}
-
 struct step_case {
     const char* name;
     bool (*step)(selection&);
@@ -74,7 +76,12 @@ struct step_case {
     bool taken;
     int i_gar_after;
     int num_after;
+    bool play_visible_after;
 };
+
+void PrintTo(const step_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SelectorSteps : public testing::TestWithParam<step_case> {};
 
@@ -86,30 +93,25 @@ TEST_P(SelectorSteps, StepWithinBoundsAndStopAtThem) {
     EXPECT_EQ(c.step(s), c.taken);
     EXPECT_EQ(s.i_gar, c.i_gar_after);
     EXPECT_EQ(s.num, c.num_after);
+    EXPECT_EQ(check_numbers(s, catalogue_counts()),
+              expected_display(c.i_gar_after, c.num_after, c.play_visible_after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, SelectorSteps,
-    testing::Values(step_case{"guarantee_down_at_two", step_guarantee_down, 0, 7, false, 0, 7},
-                    step_case{"guarantee_down_from_three", step_guarantee_down, 1, 45, true, 0, 45},
-                    step_case{"guarantee_up_at_four", step_guarantee_up, 2, 7, false, 2, 7},
-                    step_case{"guarantee_up_to_four_at_59", step_guarantee_up, 1, 59, true, 2, 59},
-                    step_case{"pool_down_at_7", step_pool_down, 0, 7, false, 0, 7},
-                    step_case{"pool_down_from_31", step_pool_down, 2, 31, true, 2, 30},
-                    step_case{"pool_up_at_59", step_pool_up, 0, 59, false, 0, 59},
-                    step_case{"pool_up_past_30_with_four", step_pool_up, 2, 30, true, 2, 31}),
+    testing::Values(
+        step_case{"guarantee_down_at_two", step_guarantee_down, 0, 7, false, 0, 7, true},
+        step_case{"guarantee_down_from_three", step_guarantee_down, 1, 45, true, 0, 45, true},
+        step_case{"guarantee_up_at_four", step_guarantee_up, 2, 7, false, 2, 7, true},
+        step_case{"guarantee_up_to_four_at_45", step_guarantee_up, 1, 45, true, 2, 45, false},
+        step_case{"guarantee_down_from_four_at_45", step_guarantee_down, 2, 45, true, 1, 45, true},
+        step_case{"guarantee_up_to_four_at_59", step_guarantee_up, 1, 59, true, 2, 59, false},
+        step_case{"pool_down_at_7", step_pool_down, 0, 7, false, 0, 7, true},
+        step_case{"pool_down_from_31", step_pool_down, 2, 31, true, 2, 30, true},
+        step_case{"pool_up_to_59", step_pool_up, 0, 58, true, 0, 59, true},
+        step_case{"pool_up_at_59", step_pool_up, 0, 59, false, 0, 59, true},
+        step_case{"pool_up_past_30_with_four", step_pool_up, 2, 30, true, 2, 31, false}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(Selection, ThreeOfFiveAt45UpToFourAndBackRestoresCountAndPlay) {
-    selection s;
-    s.i_gar = 1;
-    s.num = 45;
-    ASSERT_TRUE(step_guarantee_up(s));
-    EXPECT_EQ(check_numbers(s, catalogue_counts()), (options_display{"", false}));
-    ASSERT_TRUE(step_guarantee_down(s));
-    EXPECT_EQ(check_numbers(s, catalogue_counts()),
-              (options_display{std::to_string(tickets_3_5[38]), true}));
-}
 
 }  // namespace
 }  // namespace wheelwright

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <utility>
+
 #include "tests/lifecycle/lifecycle_on_sim.h"
 
 namespace wheelwright::tests {
@@ -152,7 +154,8 @@ struct foreign_case {
 
 class AdvertsThatRegister final : public advert_steps {
   public:
-    explicit AdvertsThatRegister(std::function<void()> on_splash) : on_splash_(on_splash) {}
+    explicit AdvertsThatRegister(std::function<void()> on_splash)
+        : on_splash_(std::move(on_splash)) {}
     void on_splash_entry() override { on_splash_(); }
     void on_results_entry() override {}
 

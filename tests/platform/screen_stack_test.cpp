@@ -15,7 +15,7 @@ class ScreenStack : public ::testing::Test {
     void attach(std::vector<int> halting) {
         for (int n = 1; n <= 4; ++n) {
             const bool halts = std::find(halting.begin(), halting.end(), n) != halting.end();
-            screens.attach_screen(n, labels[n - 1], [this, n, halts] {
+            screens.attach_screen(n, labels[static_cast<std::size_t>(n - 1)], [this, n, halts] {
                 entries.push_back(n);
                 if (halts) screens.halt();
             });

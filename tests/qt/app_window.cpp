@@ -56,7 +56,7 @@ void app_window::press(std::string_view name) {
 QImage app_window::grab(const QString& file) {
     if (!QQuickTest::qWaitForPolish(&shell.window()))
         qWarning("the window was not laid out before %s", qPrintable(file));
-    const QImage image = shell.window().grabWindow();
+    QImage image = shell.window().grabWindow();
     image.save(QStringLiteral(WHEELWRIGHT_SCREENSHOT_DIR) + QLatin1Char('/') + file);
     return image;
 }

@@ -126,7 +126,7 @@ void QtPlatform::the_click_sample_is_a_short_sound_in_the_resources() {
     const int frames = int(u32(40) / 2);
     QVERIFY(frames > 44100 / 50 && frames < 44100 / 5);  // between 20 and 200 ms
     const auto sample = [&](int i) {
-        return std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * i)));
+        return std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + qsizetype{2} * i)));
     };
     int peak = 0;
     for (int i = 0; i < frames; ++i)

@@ -24,6 +24,10 @@ struct bound_case {
     std::string_view button;
 };
 
+void PrintTo(const bound_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SelectorAtItsBound : public AppOnSim, public ::testing::WithParamInterface<bound_case> {};
 
 TEST_P(SelectorAtItsBound, ClicksAndChangesNothing) {
@@ -48,21 +52,6 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SelectorAtItsBound,
                                            bound_case{"n_mas_at_59", 0, 59, control::n_mas}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Options, FourOfFiveAboveThirtyHidesPlayAndBackAtThirtyRestoresIt) {
-    to_options();
-    select(2, 30);
-    EXPECT_EQ(text(control::tickets), std::to_string(tickets_4_5.back()));
-    EXPECT_TRUE(sim.visible(control::boton_play));
-    sim.press(control::n_mas);
-    EXPECT_EQ(text(control::tickets), "");
-    EXPECT_FALSE(sim.visible(control::boton_play));
-    EXPECT_FALSE(sim.press(control::boton_play)) << "a hidden button takes no press";
-    EXPECT_EQ(shown(), options_screen_number);
-    sim.press(control::n_menos);
-    EXPECT_EQ(text(control::tickets), std::to_string(tickets_4_5.back()));
-    EXPECT_TRUE(sim.visible(control::boton_play));
-}
-
 // Every selector step rewrites the odds with the count; where 4/5 has no wheel, a line says why.
 TEST_F(Options, TheOddsFollowTheSelectionUnderTheCount) {
     to_options();
@@ -80,21 +69,54 @@ TEST_F(Options, TheOddsFollowTheSelectionUnderTheCount) {
     EXPECT_NE(text(control::odds_match), "");
 }
 
-TEST_F(Options, StepsOfTheGuaranteeFollowTheCountTables) {
-    to_options();
-    select(1, 45);
-    sim.press(control::g_mas);
-    EXPECT_EQ(text(control::garantia), "4/5");
-    EXPECT_EQ(text(control::tickets), "");
-    EXPECT_FALSE(sim.visible(control::boton_play));
-    sim.press(control::g_menos);
-    EXPECT_EQ(text(control::tickets), std::to_string(tickets_3_5[38]));
-    EXPECT_TRUE(sim.visible(control::boton_play));
-    select(2, 59);
-    sim.press(control::g_menos);
-    EXPECT_EQ(text(control::tickets), std::to_string(tickets_3_5.back()));
-    EXPECT_TRUE(sim.visible(control::boton_play));
+// A step that moves the selection shows the count of the new selection, or, where no wheel
+// exists (4/5 above 30), no count and no boton_play, which then takes no press.
+struct step_case {
+    const char* name;
+    int i_gar;
+    int num;
+    std::string_view button;
+    const char* label_after;
+    int num_after;
+    bool has_wheel_after;
+};
+
+void PrintTo(const step_case& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class SelectorStep : public AppOnSim, public ::testing::WithParamInterface<step_case> {};
+
+TEST_P(SelectorStep, ShowsTheCountTablesEntryOrHidesPlay) {
+    const step_case& c = GetParam();
+    to_options();
+    select(c.i_gar, c.num);
+    ASSERT_TRUE(sim.press(c.button));
+    EXPECT_EQ(text(control::garantia), c.label_after);
+    EXPECT_EQ(text(control::numeros), std::to_string(c.num_after));
+    const auto entry = static_cast<std::size_t>(c.num_after - 7);
+    const std::string_view label = c.label_after;
+    const std::string expected = !c.has_wheel_after ? ""
+                                 : label == "2/5"   ? std::to_string(tickets_2_5[entry])
+                                 : label == "3/5"   ? std::to_string(tickets_3_5[entry])
+                                                    : std::to_string(tickets_4_5[entry]);
+    EXPECT_EQ(text(control::tickets), expected);
+    EXPECT_EQ(sim.visible(control::boton_play), c.has_wheel_after);
+    if (!c.has_wheel_after) {
+        EXPECT_FALSE(sim.press(control::boton_play)) << "a hidden button takes no press";
+        EXPECT_EQ(shown(), options_screen_number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SelectorStep,
+    ::testing::Values(
+        step_case{"four_of_five_past_30", 2, 30, control::n_mas, "4/5", 31, false},
+        step_case{"four_of_five_back_to_30", 2, 31, control::n_menos, "4/5", 30, true},
+        step_case{"three_of_five_up_to_four_at_45", 1, 45, control::g_mas, "4/5", 45, false},
+        step_case{"four_of_five_down_to_three_at_45", 2, 45, control::g_menos, "3/5", 45, true},
+        step_case{"four_of_five_down_to_three_at_59", 2, 59, control::g_menos, "3/5", 59, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Options, TheTitleScreenResetsTheSelectionWhateverItWas) {
     to_options();

@@ -25,49 +25,59 @@ TEST_F(ResultsWithZeros, TwoOfFiveOverNineFillsTwoLinesFromTheDraw) {
     EXPECT_EQ(page(), (std::vector<std::string>{"2  5  6  7  8", "2  5  6  9  10", "", "", ""}));
 }
 
-TEST_F(Results, AWheelOfSixTicketsShowsOneTicketOnPageTwo) {
+// Paging through a wheel: five tickets a page but the last, bde stops at the last page and biz
+// at the first, a click only where the page changes, and paging never draws again.
+struct paging_case {
+    const char* name;
+    int i_gar;
+    int num;
+};
+
+void PrintTo(const paging_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Paging : public AppOnSim, public ::testing::WithParamInterface<paging_case> {};
+
+TEST_P(Paging, ShowsEveryPageOnceAndStopsAtBothEnds) {
     to_options();
-    select(0, 21);
-    ASSERT_TRUE(find_wheel("2/5", 21));
+    select(GetParam().i_gar, GetParam().num);
+    const auto wheel = find_wheel(app.state().sel.label(), GetParam().num);
+    ASSERT_TRUE(wheel);
     sim.press(control::boton_play);
-    EXPECT_EQ(text(control::numticket), "Coupon no. 1/2");
+    const int tickets = static_cast<int>(wheel->size() / 5);
+    const int pages = (tickets + 4) / 5;
     const std::vector<std::string> first = page();
-    for (const auto& line : first)
-        EXPECT_FALSE(line.empty());
-
-    int clicks_before = clicks();
-    sim.press(control::bde);
-    EXPECT_EQ(clicks(), clicks_before + 1);
-    EXPECT_EQ(text(control::numticket), "Coupon no. 2/2");
-    EXPECT_FALSE(text("l0").empty());
-    const std::vector<std::string> second = page();
-    EXPECT_EQ(std::vector<std::string>(second.begin() + 1, second.end()),
-              std::vector<std::string>(4, ""));
-
-    clicks_before = clicks();
-    sim.press(control::bde);
-    EXPECT_EQ(clicks(), clicks_before) << "no page past the last";
-    EXPECT_EQ(text(control::numticket), "Coupon no. 2/2");
-
-    sim.press(control::biz);
+    const auto header = [&](int p) {
+        return "Coupon no. " + std::to_string(p) + "/" + std::to_string(pages);
+    };
+    for (int p = 1; p <= pages; ++p) {
+        ASSERT_EQ(text(control::numticket), header(p));
+        const std::vector<std::string> lines = page();
+        const int filled = std::min(5, tickets - 5 * (p - 1));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lines[static_cast<std::size_t>(i)].empty(), i >= filled)
+                << "page " << p << ", line " << i;
+        const int clicks_before = clicks();
+        sim.press(control::bde);
+        EXPECT_EQ(clicks(), clicks_before + (p < pages ? 1 : 0)) << "bde on page " << p;
+    }
+    EXPECT_EQ(text(control::numticket), header(pages)) << "no page past the last";
+    for (int p = pages; p >= 1; --p) {
+        const int clicks_before = clicks();
+        sim.press(control::biz);
+        EXPECT_EQ(clicks(), clicks_before + (p > 1 ? 1 : 0)) << "biz on page " << p;
+    }
+    EXPECT_EQ(text(control::numticket), header(1));
     EXPECT_EQ(page(), first) << "paging never draws again";
 }
 
-TEST_F(Results, AWheelOfFiveTicketsFillsOnePageAndBdeDoesNothing) {
-    to_options();
-    select(1, 11);
-    ASSERT_TRUE(find_wheel("3/5", 11));
-    sim.press(control::boton_play);
-    EXPECT_EQ(text(control::numticket), "Coupon no. 1/1");
-    const std::vector<std::string> first = page();
-    for (const auto& line : first)
-        EXPECT_FALSE(line.empty());
-    const int clicks_before = clicks();
-    sim.press(control::bde);
-    sim.press(control::biz);
-    EXPECT_EQ(clicks(), clicks_before);
-    EXPECT_EQ(page(), first);
-}
+INSTANTIATE_TEST_SUITE_P(Wheels, Paging,
+                         ::testing::Values(paging_case{"two_tickets_two_of_five_9", 0, 9},
+                                           paging_case{"five_tickets_three_of_five_11", 1, 11},
+                                           paging_case{"six_tickets_two_of_five_21", 0, 21},
+                                           paging_case{"pages_of_three_of_five_14", 1, 14}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Results, PagingTakesNoRandomValuesAndEachShowingTakesOneHundredSeventyOne) {
     to_options();

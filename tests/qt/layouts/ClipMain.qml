@@ -7,6 +7,7 @@ import Wheelwright.Lifecycle
 // it would place it. Its artwork is a dial that fills as the clip plays towards its last frame.
 Main {
     BotonesAndroid {
+        id: clip
         objectName: "botones_android"
         x: 8
         y: 24
@@ -22,10 +23,10 @@ Main {
         }
         Rectangle {
             anchors.centerIn: parent
-            width: parent.width * parent.frame / 81
+            width: clip.width * clip.frame / 81
             height: width
             radius: width / 2
-            color: parent.playing ? Theme.muted : Theme.accent
+            color: clip.playing ? Theme.muted : Theme.accent
         }
     }
 }

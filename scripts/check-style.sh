@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Fails on a style fault: clang-format over every tracked C/C++ file, shellcheck over every
+# script, clang-tidy (.clang-tidy) over the compile database of the ci preset, and qmllint
+# over our QML modules. Needs the ci build first: the compile database and the modules' qmldir
+# and qmltypes come from it (scripts/test.sh runs this right after that build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/ci
+jobs=$(nproc)
+failed=0
+fail() {
+    echo "check-style: $1" >&2
+    failed=1
+}
+
+# The search tools under tools/ are another piece of work's, still being rewritten; until it
+# lands they are left out of every check.
+not_ours=(
+    ':!tools/wheel_search' ':!tools/covering_designs' ':!tools/orbit_cover_ilp'
+    ':!tools/lotto_anneal' ':!tools/search'
+)
+not_ours_re='^tools/(wheel_search|covering_designs|orbit_cover_ilp|lotto_anneal|search)/'
+
+echo "== clang-format"
+git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' "${not_ours[@]}" |
+    xargs -0 clang-format --dry-run --Werror || fail "clang-format: run clang-format -i on the files above"
+
+echo "== shellcheck"
+scripts=()
+while IFS= read -r -d '' file; do
+    case "$file" in
+        *.sh) scripts+=("$file") ;;
+        *) head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && scripts+=("$file") ;;
+    esac
+done < <(git ls-files -z -- "${not_ours[@]}")
+shellcheck "${scripts[@]}" || fail "shellcheck"
+
+echo "== clang-tidy"
+[ -f "$build/compile_commands.json" ] || {
+    echo "check-style: no $build/compile_commands.json; build the ci preset first" >&2
+    exit 1
+}
+# Every translation unit of the database that is a tracked file of ours; what the build
+# generates (moc, resources, qmlcache, the compiled wheels) is not.
+root=$(pwd -P)
+root_re=$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')
+tracked=$(mktemp)
+trap 'rm -f "$tracked"' EXIT
+git ls-files -- '*.c' '*.cc' '*.cpp' | grep -vE "$not_ours_re" | sed "s|^|$root/|" | sort >"$tracked"
+sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
+    comm -12 - "$tracked" |
+    xargs -r -P "$jobs" -n 1 clang-tidy -p "$build" --quiet \
+        --header-filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/" \
+        2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
+
+echo "== qmllint"
+# One lint target per module, written by qt_add_qml_module with the modules' import paths.
+cmake --build "$build" --target all_qmllint || fail "qmllint: our modules"
+# The tests' layout that places the lifecycle clip over our Main.
+qmllint=/usr/lib/qt6/bin/qmllint  # where Debian's qt6-declarative-dev-tools puts it
+"$qmllint" -I "$build/screens/qml" -I "$build/lifecycle/qt" \
+    tests/qt/layouts/ClipMain.qml || fail "qmllint: tests/qt/layouts"
+
+[ "$failed" -eq 0 ] && echo "check-style: clean"
+exit "$failed"
