@@ -16,8 +16,8 @@ class results_screen {
     // Page index 0 and a new draw order.
     void begin_draw();
 
-    // The wheel of the selection into map, then generar; a selection without a wheel leaves
-    // both alone.
+    // The wheel of the selection into map, then generar; a selection without a wheel empties
+    // map and the page.
     void dispatch();
 
     // Fills numticket and l0..l4 for the page that starts at ticket.
