@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test twice: optimised (preset ci), and
-# under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan).
-set -euo pipefail
+# under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan). Last, the plain optimised
+# build that someone without our presets would make: it must build, with warnings shown but not
+# fatal (its tests are the ci preset's, so none run there).
+# shellcheck source=scripts/lib/strict.sh
+. "$(dirname "$0")/lib/strict.sh"
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
@@ -12,3 +15,6 @@ for preset in ci asan; do
     cmake --build --preset "$preset" --parallel "$jobs"
     ctest --preset "$preset" --parallel "$jobs"
 done
+echo "== plain build"
+cmake -B build/plain -DCMAKE_BUILD_TYPE=Release
+cmake --build build/plain --parallel "$jobs"
