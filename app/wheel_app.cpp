@@ -3,8 +3,8 @@
 
 namespace wheelwright {
 
-wheel_app::wheel_app(platform& device, advert_steps& adverts, lifecycle_steps& lifecycle)
-    : flow_(device, state_, adverts, lifecycle) {
+wheel_app::wheel_app(platform& platform, advert_steps& adverts, lifecycle_steps& lifecycle)
+    : flow_(platform, state_, adverts, lifecycle) {
     flow_.attach();
 }
 

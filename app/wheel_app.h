@@ -14,7 +14,7 @@ namespace wheelwright {
 // starts the run.
 class wheel_app {
   public:
-    wheel_app(platform& device, advert_steps& adverts, lifecycle_steps& lifecycle);
+    wheel_app(platform& platform, advert_steps& adverts, lifecycle_steps& lifecycle);
 
     wheel_app(const wheel_app&) = delete;
     wheel_app& operator=(const wheel_app&) = delete;

@@ -13,8 +13,8 @@ struct screen_row {
     std::string_view label;
 };
 
-inline constexpr int splash_screen = 1;
-inline constexpr int title_screen = 2;
+inline constexpr int splash_screen_number = 1;
+inline constexpr int title_screen_number = 2;
 inline constexpr int options_screen_number = 3;
 inline constexpr int results_screen_number = 4;
 
@@ -23,8 +23,8 @@ inline constexpr std::string_view opciones = "opciones";
 inline constexpr std::string_view generar_label = "generar";
 
 inline constexpr std::array<screen_row, 4> screen_table{{
-    {splash_screen, intro},
-    {title_screen, ""},
+    {splash_screen_number, intro},
+    {title_screen_number, ""},
     {options_screen_number, opciones},
     {results_screen_number, generar_label},
 }};

@@ -12,7 +12,7 @@ namespace wheelwright {
 // there is no timer or flag beside it.
 class app_lifecycle final : public lifecycle_steps {
   public:
-    explicit app_lifecycle(platform& device) : device_(device) {}
+    explicit app_lifecycle(platform& platform) : platform_(platform) {}
 
     app_lifecycle(const app_lifecycle&) = delete;
     app_lifecycle& operator=(const app_lifecycle&) = delete;
@@ -28,7 +28,7 @@ class app_lifecycle final : public lifecycle_steps {
   private:
     displayed_object& barra_para_salir();
 
-    platform& device_;
+    platform& platform_;
 };
 
 }  // namespace wheelwright

@@ -6,8 +6,8 @@ namespace wheelwright {
 namespace {
 
 std::uint64_t seed_from_system() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
 }
 
 }  // namespace

@@ -37,10 +37,6 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
           end_run ? std::move(end_run) : std::function<void()>(&end_event_loop),
           [this] { animator_.catch_up(); }) {}
 
-platform qt_platform::bundle() {
-    return {screens_, controls_, keys_, sound_, animator_, services_, random_};
-}
-
 void qt_platform::build_deferred() {
     // A stack without the property builds all its screens at once.
     if (stack_.property("built").isValid()) stack_.setProperty("built", true);

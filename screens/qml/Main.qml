@@ -26,14 +26,20 @@ Window {
         }
         LaterScreen {
             number: 1
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "TitleScreen.qml"
         }
         LaterScreen {
             number: 2
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "OptionsScreen.qml"
         }
         LaterScreen {
             number: 3
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "ResultsScreen.qml"
         }
     }

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 
 app_window::app_window(manual_animation_driver& driver)
     : shell([this] { ended = true; }), driver_(driver) {
@@ -52,4 +52,4 @@ QImage app_window::grab(const QString& file) {
     return image;
 }
 
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests
