@@ -225,16 +225,15 @@ constexpr command commands[] = {
     {"narrow", "FILE POOL", 2, 2, narrow,
      "the wheel of FILE made into one for a smaller pool, as a data file"},
     {"report", "", 0, 0, report,
-     "the keys whose wheel is larger than the count the catalogue is built to, as the "
-     "Markdown table of engine/wheels/README.md"},
+     "the keys whose wheel differs in size from the published count, as a Markdown table"},
 };
 
 std::string usage() {
     std::string text = "usage: wheelwright-wheels COMMAND [ARGUMENT...]\n";
-    const auto line = [&text](std::string_view left, std::string_view what) {
-        text +=
-            "  " + std::string(left) + std::string(left.size() < 20 ? 20 - left.size() : 1, ' ');
-        text += std::string(what) + '\n';
+    constexpr std::size_t column = 22;  // where the descriptions start
+    const auto line = [&text](const std::string& left, std::string_view what) {
+        const auto gap = left.size() + 3 < column ? column - 2 - left.size() : 1;
+        text += "  " + left + std::string(gap, ' ') + std::string(what) + '\n';
     };
     for (const auto& c : commands)
         line(std::string(c.name) + (c.form.empty() ? "" : " ") + std::string(c.form), c.what);
