@@ -5,6 +5,7 @@
 
 #include "ads/ad_unit.h"
 #include "lifecycle/qt/clip_item.h"
+#include "lifecycle/qt/exit_bar_accessible.h"
 #ifdef Q_OS_ANDROID
 #include "ads/android/android_advertising_service.h"
 #endif
@@ -16,6 +17,7 @@ qt_shell::qt_shell(std::function<void()> end_run, qtquick::house_advert_settings
     // Our QML modules sit at the root of the resources (qrc:/Wheelwright/...), where Qt 6.4
     // does not look for imports by itself.
     engine_.addImportPath(QStringLiteral("qrc:/"));
+    qtquick::install_exit_bar_accessibility();
     engine_.load(main_layout);
     const auto roots = engine_.rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

@@ -14,6 +14,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     dbus-daemon
     xvfb xdotool x11-apps imagemagick
+    at-spi2-core python3-pyatspi dbus-bin
+    desktop-file-utils appstream dpkg-dev file
 )
 
 # --list prints the package names, for callers that install them themselves.

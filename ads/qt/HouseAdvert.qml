@@ -11,6 +11,8 @@ Rectangle {
     signal closeRequested()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Advert")
     color: Theme.background
 
     // Swallows every press and release, so nothing under the advert reacts.

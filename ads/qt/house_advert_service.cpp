@@ -58,12 +58,31 @@ void house_advert_service::show_interstitial() {
     item->setZ(1e6);
     connect(item, SIGNAL(closeRequested()), this, SLOT(close()));
     overlay_ = item;
+    hide_covered(*item);
+}
+
+// The screens under the interstitial are hidden while it is up: it covers them wholly, so the
+// picture is the same, and hidden they are not reported as showing and take no accessible press,
+// as pointer presses already do not reach them.
+void house_advert_service::hide_covered(const QQuickItem& overlay) {
+    for (QQuickItem* item : window_.contentItem()->childItems()) {
+        if (item == &overlay || !item->isVisible()) continue;
+        item->setVisible(false);
+        covered_.emplace_back(item);
+    }
+}
+
+void house_advert_service::show_covered() {
+    for (const auto& item : covered_)
+        if (item) item->setVisible(true);
+    covered_.clear();
 }
 
 void house_advert_service::close() {
     if (!showing()) return;
     overlay_->deleteLater();
     overlay_.clear();
+    show_covered();
     // The close reaches the app as an event of its own, after the press that caused it.
     QMetaObject::invokeMethod(this, &house_advert_service::notify_dismissal, Qt::QueuedConnection);
 }

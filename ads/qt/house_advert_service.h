@@ -16,7 +16,8 @@ namespace wheelwright::qtquick {
 
 // The advertising service of the desktop build: a house interstitial of ours, drawn over the
 // whole window. It loads asynchronously, takes every press and the Back key while it covers
-// the app, and reports its close as a queued event on the application's thread.
+// the app, hides what it covers from assistive technologies, and reports its close as a queued
+// event on the application's thread.
 class house_advert_service final : public QObject, public advertising_service {
     Q_OBJECT
 
@@ -43,6 +44,8 @@ class house_advert_service final : public QObject, public advertising_service {
   private:
     void loaded();
     void notify_dismissal();
+    void hide_covered(const QQuickItem& overlay);
+    void show_covered();
 
     QQuickWindow& window_;
     house_advert_settings settings_;
@@ -50,6 +53,7 @@ class house_advert_service final : public QObject, public advertising_service {
     bool pending_ = false;
     bool show_when_loaded_ = false;
     QPointer<QQuickItem> overlay_;
+    std::vector<QPointer<QQuickItem>> covered_;
     dismissal_handlers handlers_;
 };
 

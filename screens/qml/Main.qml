@@ -48,5 +48,6 @@ Window {
         x: 0
         y: 0
         windowWidth: window.width
+        screen: screens.currentIndex
     }
 }

@@ -3,7 +3,8 @@ import QtQuick
 
 // What every button of ours is built on: it acts the moment the pointer goes down, and takes
 // no presses until the app marks it to act as a button (enabled) or while it is hidden. Plain
-// Qt Quick, so the app starts without loading a controls style.
+// Qt Quick, so the app starts without loading a controls style. An assistive technology's press
+// obeys the same rule: hidden includes hidden under something that covers the screen.
 Item {
     id: face
     property string text
@@ -15,7 +16,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: face.pressed()
+    Accessible.onPressAction: if (face.enabled && face.visible) face.pressed()
 
     MouseArea {
         id: area

@@ -12,9 +12,12 @@ Rectangle {
     color: line.text.length > 0 ? Theme.surface : "transparent"
     border.color: line.text.length > 0 ? Theme.outline : "transparent"
 
+    // Filling the line, so that an empty one still reports where it stands.
     Text {
         id: line
-        anchors.centerIn: parent
+        anchors.fill: parent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         color: Theme.text
         font.family: Theme.ticketFont
         font.pixelSize: 24

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -26,6 +27,7 @@ class QtAdverts : public QObject {
 
     void results_are_covered_by_the_advert_and_drawn_behind_it();
     void a_press_on_a_button_under_the_advert_does_nothing();
+    void the_advert_hides_the_results_from_assistive_technologies();
     void the_close_control_uncovers_the_results_and_requests_the_next();
     void back_closes_the_advert_and_stays_on_the_results();
     void an_advert_that_never_loads_leaves_the_results_bare();
@@ -36,6 +38,7 @@ class QtAdverts : public QObject {
     void start(house_advert_settings settings);
     void to_results();
     void press(std::string_view name);
+    QAccessibleInterface* accessible(std::string_view name) const;
     void let_adverts_load() { QTest::qWait(20); }
     QQuickItem* item(std::string_view name) const;
     QString text(std::string_view name) const { return item(name)->property("text").toString(); }
@@ -86,6 +89,12 @@ void QtAdverts::press(std::string_view name) {
     QTest::mouseRelease(&shell->window(), Qt::LeftButton, {}, at);
 }
 
+QAccessibleInterface* QtAdverts::accessible(std::string_view name) const {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(item(name));
+    if (!found) qFatal("%s is not accessible", std::string(name).c_str());
+    return found;
+}
+
 void QtAdverts::results_are_covered_by_the_advert_and_drawn_behind_it() {
     start({house_advert_settings::fill::loads, std::chrono::milliseconds{0}});
     to_results();
@@ -113,6 +122,32 @@ void QtAdverts::a_press_on_a_button_under_the_advert_does_nothing() {
     QCOMPARE(text(control::numticket), header);
     QCOMPARE(shown(), results_screen_number);
     QCOMPARE(shell->qt_platform().sound().plays_requested(), clicks);
+}
+
+// A screen reader walks the tree, not the picture: under the advert the results' buttons are
+// reported hidden and their press actions do nothing, until the advert closes.
+void QtAdverts::the_advert_hides_the_results_from_assistive_technologies() {
+    start({house_advert_settings::fill::loads, std::chrono::milliseconds{0}});
+    to_results();
+    QVERIFY(adverts().showing());
+    const int clicks = shell->qt_platform().sound().plays_requested();
+    for (auto name : {control::biz, control::bmenu, control::bde}) {
+        QVERIFY(accessible(name)->state().invisible);
+        accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(shown(), results_screen_number);
+    QVERIFY(adverts().showing());
+    QCOMPARE(shell->qt_platform().sound().plays_requested(), clicks);
+    QVERIFY(!accessible("advert_close")->state().invisible);
+    accessible("advert_close")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!adverts().showing());
+    QVERIFY(!accessible(control::bmenu)->state().invisible);
+    accessible(control::bmenu)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(shown(), options_screen_number);
 }
 
 void QtAdverts::the_close_control_uncovers_the_results_and_requests_the_next() {

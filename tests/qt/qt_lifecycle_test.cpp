@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "contract/screen_table.h"
 #include "lifecycle/lifecycle_constants.h"
 #include "lifecycle/qt/clip_item.h"
+#include "lifecycle/qt/exit_bar_item.h"
 #include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
@@ -68,6 +70,8 @@ class QtLifecycle : public QObject {
     void a_foreign_handler_registered_first_keeps_ours_of_its_kind_out_data();
     void a_foreign_handler_registered_first_keeps_ours_of_its_kind_out();
     void the_exit_bar_is_drawn_over_the_screen_while_it_counts_down();
+    void assistive_technologies_read_the_seconds_left_data();
+    void assistive_technologies_read_the_seconds_left();
     void the_shipped_layouts_place_no_clip();
     void a_clip_that_never_reaches_frame_81_changes_nothing();
     void an_armed_clip_ends_the_app_on_the_events_of_its_architecture_data();
@@ -311,6 +315,35 @@ void QtLifecycle::the_exit_bar_is_drawn_over_the_screen_while_it_counts_down() {
     QVERIFY2(left_during != left_before, "the bar covers the left half");
     QVERIFY2(right_during != left_during, "the spent half shows apart from the bar");
     during.save(QStringLiteral(WHEELWRIGHT_SCREENSHOT_DIR "/exit-bar-halfway.png"));
+}
+
+void QtLifecycle::assistive_technologies_read_the_seconds_left_data() {
+    QTest::addColumn<qint64>("away_ms");
+    QTest::addColumn<int>("seconds_left");
+    QTest::newRow("just left") << qint64(0) << 900;
+    QTest::newRow("300 s away") << qint64(300000) << 600;
+    QTest::newRow("a part of the last second is a second") << qint64(899500) << 1;
+}
+
+void QtLifecycle::assistive_technologies_read_the_seconds_left() {
+    QFETCH(qint64, away_ms);
+    QFETCH(int, seconds_left);
+    boot();
+    to_title();
+    auto* frame = shell->window().findChild<qtquick::exit_bar_item*>();
+    QVERIFY(frame);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame);
+    QVERIFY(bar && bar->valueInterface());
+    QCOMPARE(bar->role(), QAccessible::ProgressBar);
+    QVERIFY(!bar->text(QAccessible::Name).isEmpty());
+    QVERIFY2(bar->state().invisible, "nothing is drawn before the first countdown");
+    leave();
+    driver.step(away_ms);
+    come_back();
+    QVERIFY(!bar->state().invisible);
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), seconds_left);
+    QCOMPARE(bar->valueInterface()->maximumValue().toInt(), int(lifecycle::idle_exit_seconds));
+    QCOMPARE(bar->parent(), QAccessible::queryAccessibleInterface(&shell->window()));
 }
 
 void QtLifecycle::the_shipped_layouts_place_no_clip() {
