@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Speed of the engine's hot paths: verifying the whole catalogue, and filling one coupon page.
+// Speed of the engine's hot paths: verifying the whole catalogue, counting its odds (what the
+// wheel compiler adds to the build), filling one coupon page, and the text the share control
+// hands over.
 // Run: build/ci/bench/engine_bench
 
 #include <benchmark/benchmark.h>
@@ -7,6 +9,9 @@
 #include "engine/catalogue.h"
 #include "engine/coupon.h"
 #include "engine/guarantee_check.h"
+#include "engine/share_text.h"
+#include "engine/wheel_file.h"
+#include "engine/wheel_odds.h"
 #include "platform/system_random_source.h"
 
 namespace {
@@ -44,6 +49,16 @@ BENCHMARK_CAPTURE(BM_CheckLargestWheelOfLabel, two_of_five, "2/5")->Unit(benchma
 BENCHMARK_CAPTURE(BM_CheckLargestWheelOfLabel, three_of_five, "3/5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CheckLargestWheelOfLabel, four_of_five, "4/5")->Unit(benchmark::kMillisecond);
 
+void BM_OddsOfWholeCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const auto& entry : wheel_catalogue()) {
+            benchmark::DoNotOptimize(
+                odds_of_wheel(*minimum_match_of(entry.label), entry.pool, entry.pattern));
+        }
+    }
+}
+BENCHMARK(BM_OddsOfWholeCatalogue)->Unit(benchmark::kMillisecond);
+
 // One page as the results screen fills it: header and five lines, from the middle of the wheel.
 void BM_FillResultsPage(benchmark::State& state, const char* label, int pool) {
     const auto wheel = find_wheel(label, pool);
@@ -63,5 +78,16 @@ void BM_FillResultsPage(benchmark::State& state, const char* label, int pool) {
 }
 BENCHMARK_CAPTURE(BM_FillResultsPage, four_of_five_30, "4/5", 30);
 BENCHMARK_CAPTURE(BM_FillResultsPage, three_of_five_59, "3/5", 59);
+
+// The whole of the largest wheels as the share control hands them over.
+void BM_ShareText(benchmark::State& state, const char* label, int pool) {
+    const auto wheel = find_wheel(label, pool);
+    system_random_source random(7);
+    const auto nos = shuffled_draw_order(random);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(share_text(label, pool, *wheel, nos));
+}
+BENCHMARK_CAPTURE(BM_ShareText, four_of_five_30, "4/5", 30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShareText, three_of_five_59, "3/5", 59)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

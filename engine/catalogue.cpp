@@ -15,13 +15,12 @@ std::span<const catalogue_entry> wheel_catalogue() {
     return {catalogue_data::entries, catalogue_data::entry_count};
 }
 
-std::optional<wheel_pattern> find_wheel(std::string_view label, int pool_size) {
+const catalogue_entry* find_entry(std::string_view label, int pool_size) {
     const auto all = wheel_catalogue();
     const auto found = std::find_if(all.begin(), all.end(), [&](const catalogue_entry& e) {
         return e.label == label && e.pool == pool_size;
     });
-    if (found == all.end()) return std::nullopt;
-    return found->pattern;
+    return found == all.end() ? nullptr : &*found;
 }
 
 }  // namespace wheelwright

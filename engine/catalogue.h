@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/selection.h"
+#include "engine/wheel_odds.h"
 
 namespace wheelwright {
 
@@ -19,6 +20,7 @@ struct catalogue_entry {
     std::string_view label;
     int pool = 0;
     wheel_pattern pattern;
+    wheel_odds odds;  // counted exactly when the catalogue was compiled
 
     std::size_t ticket_count() const { return pattern.size() / 5; }
 };
@@ -28,7 +30,12 @@ std::span<const catalogue_entry> wheel_catalogue();
 
 // The wheel stored for exactly this label text and pool size, or nothing. There is no default
 // and no nearest match.
-std::optional<wheel_pattern> find_wheel(std::string_view label, int pool_size);
+const catalogue_entry* find_entry(std::string_view label, int pool_size);
+
+inline std::optional<wheel_pattern> find_wheel(std::string_view label, int pool_size) {
+    if (const catalogue_entry* entry = find_entry(label, pool_size)) return entry->pattern;
+    return std::nullopt;
+}
 
 // Ticket counts per label, entry v - 7 for pool size v; each entry is its wheel's ticket count.
 extern const std::array<int, 53> tickets_2_5;

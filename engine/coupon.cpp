@@ -32,15 +32,20 @@ std::string ticket_text(std::array<int, 5> numbers) {
     return text;
 }
 
+std::string ticket_line(std::span<const std::uint8_t> map, const draw_order& nos, int j) {
+    const auto first = static_cast<std::size_t>(j) * 5;
+    if (j < 0 || first + 4 >= map.size()) return {};
+    std::array<int, 5> temp{};
+    for (std::size_t i = 0; i < 5; ++i)
+        temp[i] = nos[map[first + i] - 1u];
+    return ticket_text(temp);
+}
+
 coupon_lines coupon_page(std::span<const std::uint8_t> map, const draw_order& nos, int ticket) {
     coupon_lines lines;
     for (int j = ticket; j < ticket + tickets_per_page; ++j) {
-        const auto first = static_cast<std::size_t>(j) * 5;
-        if (j < 0 || first + 4 >= map.size()) continue;
-        std::array<int, 5> temp{};
-        for (std::size_t i = 0; i < 5; ++i)
-            temp[i] = nos[map[first + i] - 1u];
-        lines[static_cast<std::size_t>(j % tickets_per_page)] = ticket_text(temp);
+        if (j < 0) continue;
+        lines[static_cast<std::size_t>(j % tickets_per_page)] = ticket_line(map, nos, j);
     }
     return lines;
 }

@@ -28,6 +28,10 @@ std::string coupon_header(int ticket, std::size_t pattern_length);
 // The numbers of a ticket in ascending order, joined by two blanks: "3  8  12  30  47".
 std::string ticket_text(std::array<int, 5> numbers);
 
+// The line of ticket index j (0-based) of the pattern, through the draw order as on a page; empty
+// for an index outside the pattern.
+std::string ticket_line(std::span<const std::uint8_t> map, const draw_order& nos, int j);
+
 // The five lines of the page starting at ticket index `ticket`, built from the pattern and the
 // draw order: position p of the pattern stands for nos[p - 1].
 coupon_lines coupon_page(std::span<const std::uint8_t> map, const draw_order& nos, int ticket);

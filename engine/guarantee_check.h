@@ -18,6 +18,12 @@ using draw_positions = std::array<std::uint8_t, 5>;
 std::optional<draw_positions> first_uncovered_draw(int minimum_match, int pool,
                                                    std::span<const std::uint8_t> pattern);
 
+// How many sets of set_size positions out of 1..pool share fewer than minimum_match positions
+// with every ticket of the pattern. Needs 1 <= minimum_match <= set_size <= 5 and a pool of at
+// most 64, else std::invalid_argument.
+std::uint64_t count_uncovered_sets(int minimum_match, int pool, int set_size,
+                                   std::span<const std::uint8_t> pattern);
+
 inline bool meets_guarantee(int minimum_match, int pool, std::span<const std::uint8_t> pattern) {
     return !first_uncovered_draw(minimum_match, pool, pattern).has_value();
 }

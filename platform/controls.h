@@ -11,6 +11,9 @@ struct press_event {};
 
 using press_handler = std::function<void(const press_event&)>;
 
+// The pointer leaving a button it went down on: lifted, or taken away by the system.
+using release_handler = std::function<void()>;
+
 class text_field {
   public:
     virtual ~text_field() = default;
@@ -37,9 +40,33 @@ class button {
     virtual void act_as_button() = 0;
     virtual void add_press_handler(press_handler handler) = 0;
 
+    // Released after a press of this button, wherever the pointer is lifted.
+    virtual void add_release_handler(release_handler handler) = 0;
+
     // A hidden button takes no presses.
     virtual void set_visible(bool visible) = 0;
     virtual bool visible() const = 0;
+
+    // A dimmed button looks unavailable and still takes its presses.
+    virtual void set_dimmed(bool dimmed) = 0;
+    virtual bool dimmed() const = 0;
+};
+
+// How far a pointer moved between going down on a surface and being lifted, in pixels: x to the
+// right, y downwards.
+struct drag_event {
+    double dx = 0;
+    double dy = 0;
+};
+
+using drag_handler = std::function<void(const drag_event&)>;
+
+// A stretch of the screen that reports each drag across it once the pointer is lifted.
+class drag_surface {
+  public:
+    virtual ~drag_surface() = default;
+    virtual bool has_drag_handler() const = 0;
+    virtual void add_drag_handler(drag_handler handler) = 0;
 };
 
 // The controls that the screens' layouts place, found by name. Asking for a name that the
@@ -50,6 +77,7 @@ class control_set {
     virtual text_field& text_field_named(std::string_view name) = 0;
     virtual button& button_named(std::string_view name) = 0;
     virtual displayed_object& object_named(std::string_view name) = 0;
+    virtual drag_surface& drag_surface_named(std::string_view name) = 0;
 };
 
 }  // namespace wheelwright

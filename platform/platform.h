@@ -8,6 +8,8 @@
 #include "platform/keys.h"
 #include "platform/screen_sequence.h"
 #include "platform/sound.h"
+#include "platform/text_sharing.h"
+#include "platform/timers.h"
 
 namespace wheelwright {
 
@@ -20,6 +22,8 @@ struct platform {
     animator& animation;
     app_services& services;
     random_source& random;
+    timers& timer;
+    text_sharing& sharing;
 };
 
 }  // namespace wheelwright

@@ -5,6 +5,7 @@
 
 #include "contract/control_names.h"
 #include "contract/screen_table.h"
+#include "engine/odds_display.h"
 #include "screens/button_wiring.h"
 
 namespace wheelwright {
@@ -31,6 +32,9 @@ void options_screen::check_numbers() {
     const options_display shown = wheelwright::check_numbers(state_.sel, state_.counts);
     controls_.text_field_named(control::tickets).set_text(shown.tickets);
     controls_.button_named(control::boton_play).set_visible(shown.play_visible);
+    const odds_lines odds = odds_display(state_.sel);
+    controls_.text_field_named(control::odds_pool).set_text(odds.in_pool);
+    controls_.text_field_named(control::odds_match).set_text(odds.match);
 }
 
 void options_screen::playClick(const press_event&) {

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Built for Android only.
-#include <QCoreApplication>
-#include <QJniObject>
-#include <QtGlobal>
-
+#include "platform/qt/android_activity.h"
 #include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
@@ -13,19 +10,10 @@ namespace {
 // android.view.WindowManager.LayoutParams.FLAG_KEEP_SCREEN_ON
 constexpr jint flag_keep_screen_on = 0x00000080;
 
-// The activity as a QJniObject: context() gives a jobject before Qt 6.7, and since then a
-// QJniObject or a typed object that converts to one.
-QJniObject activity() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    return QNativeInterface::QAndroidApplication::context();
-#else
-    return QJniObject(QNativeInterface::QAndroidApplication::context());
-#endif
-}
-
 // Runs on the Android main thread, which owns the window.
 void add_keep_screen_on_flag() {
-    const QJniObject window = activity().callObjectMethod("getWindow", "()Landroid/view/Window;");
+    const QJniObject window =
+        android_activity().callObjectMethod("getWindow", "()Landroid/view/Window;");
     if (window.isValid()) window.callMethod<void>("addFlags", "(I)V", flag_keep_screen_on);
 }
 

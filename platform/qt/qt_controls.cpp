@@ -33,6 +33,31 @@ void press_relay::deliver() {
         handler(press_event{});
 }
 
+void press_relay::deliver_release() {
+    if (run_.exited) return;
+    const std::vector<release_handler> snapshot = release_handlers;
+    for (const auto& handler : snapshot)
+        handler();
+}
+
+void drag_relay::deliver(double dx, double dy) {
+    if (run_.exited) return;
+    const std::vector<drag_handler> snapshot = handlers;
+    for (const auto& handler : snapshot)
+        handler(drag_event{dx, dy});
+}
+
+qt_drag_surface::qt_drag_surface(QObject& item, const qt_run& run)
+    : relay_(new drag_relay(run, &item)) {
+    if (!QObject::connect(&item, SIGNAL(dragged(double, double)), relay_,
+                          SLOT(deliver(double, double))))
+        throw std::invalid_argument("not a drag surface: " + item.objectName().toStdString());
+}
+
+void qt_drag_surface::add_drag_handler(drag_handler handler) {
+    relay_->handlers.push_back(std::move(handler));
+}
+
 qt_button::qt_button(QObject& item, const qt_run& run)
     : item_(&item), relay_(new press_relay(run, &item)) {
     if (!QObject::connect(&item, SIGNAL(pressed()), relay_, SLOT(deliver())))
@@ -45,6 +70,21 @@ void qt_button::act_as_button() {
 
 void qt_button::add_press_handler(press_handler handler) {
     relay_->handlers.push_back(std::move(handler));
+}
+
+void qt_button::add_release_handler(release_handler handler) {
+    if (!release_connected_ && item_) {
+        if (!QObject::connect(item_, SIGNAL(released()), relay_, SLOT(deliver_release())))
+            throw std::invalid_argument("a button without released(): " +
+                                        item_->objectName().toStdString());
+        release_connected_ = true;
+    }
+    relay_->release_handlers.push_back(std::move(handler));
+}
+
+void qt_button::set_dimmed(bool dimmed) {
+    dimmed_ = dimmed;
+    if (item_) item_->setProperty("dimmed", dimmed);
 }
 
 void qt_button::set_visible(bool visible) {
@@ -72,6 +112,11 @@ displayed_object& qt_controls::object_named(std::string_view name) {
         if (!item) throw std::invalid_argument("not a displayed item: " + std::string(name));
         return std::make_unique<qt_object>(*item);
     });
+}
+
+drag_surface& qt_controls::drag_surface_named(std::string_view name) {
+    return wrap_once(surfaces_, name,
+                     [&] { return std::make_unique<qt_drag_surface>(find(name), run_); });
 }
 
 }  // namespace wheelwright::qtquick

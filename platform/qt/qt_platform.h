@@ -12,6 +12,8 @@
 #include "platform/qt/qt_run.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_timers.h"
+#include "platform/qt/text_sharing_factory.h"
 #include "platform/screen_stack.h"
 #include "platform/system_random_source.h"
 
@@ -55,7 +57,10 @@ class qt_platform {
     qt_animator animator_;
     qt_services services_;
     system_random_source random_;
-    platform platform_{screens_, controls_, keys_, sound_, animator_, services_, random_};
+    qt_timers timers_{run_};
+    std::unique_ptr<text_sharing> sharing_ = make_text_sharing();
+    platform platform_{screens_,  controls_, keys_,   sound_,   animator_,
+                       services_, random_,   timers_, *sharing_};
 };
 
 }  // namespace wheelwright::qtquick

@@ -7,9 +7,26 @@ namespace wheelwright::sim {
 
 bool sim_button::press() {
     if (!marked_ || !visible_ || handlers_.empty()) return false;
+    held_ = true;
     const std::vector<press_handler> snapshot = handlers_;
     for (const auto& handler : snapshot)
         handler(press_event{});
+    return true;
+}
+
+void sim_button::release() {
+    if (!held_) return;
+    held_ = false;
+    const std::vector<release_handler> snapshot = release_handlers_;
+    for (const auto& handler : snapshot)
+        handler();
+}
+
+bool sim_drag_surface::drag(drag_event event) {
+    if (handlers_.empty()) return false;
+    const std::vector<drag_handler> snapshot = handlers_;
+    for (const auto& handler : snapshot)
+        handler(event);
     return true;
 }
 
@@ -27,6 +44,9 @@ sim_controls::sim_controls(std::span<const control_placement> layout,
                 break;
             case control_kind::object:
                 objects_[name] = {c.screen, std::make_unique<sim_object>(c.layout_width)};
+                break;
+            case control_kind::drag_surface:
+                surfaces_[name] = {c.screen, std::make_unique<sim_drag_surface>()};
                 break;
         }
     }
@@ -52,11 +72,35 @@ sim_object& sim_controls::object(std::string_view name) {
     return find(objects_, name);
 }
 
-bool sim_controls::press(std::string_view name) {
+sim_drag_surface& sim_controls::surface(std::string_view name) {
+    return find(surfaces_, name);
+}
+
+template <class T>
+bool sim_controls::on_shown_screen(const std::map<std::string, placed<T>, std::less<>>& in,
+                                   std::string_view name) const {
+    const int screen = in.find(name)->second.screen;
+    return screen == 0 || screen == screens_.shown();
+}
+
+bool sim_controls::press_down(std::string_view name) {
     sim_button& b = button_at(name);
-    const int screen = buttons_.find(name)->second.screen;
-    if (screen != 0 && screen != screens_.shown()) return false;
-    return b.press();
+    return on_shown_screen(buttons_, name) && b.press();
+}
+
+void sim_controls::release(std::string_view name) {
+    button_at(name).release();
+}
+
+bool sim_controls::press(std::string_view name) {
+    const bool handled = press_down(name);
+    release(name);
+    return handled;
+}
+
+bool sim_controls::drag(std::string_view name, drag_event event) {
+    sim_drag_surface& s = surface(name);
+    return on_shown_screen(surfaces_, name) && s.drag(event);
 }
 
 void sim_controls::restore_layout_of(int screen) {

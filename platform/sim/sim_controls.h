@@ -12,7 +12,7 @@
 
 namespace wheelwright::sim {
 
-enum class control_kind { text, button, object };
+enum class control_kind { text, button, object, drag_surface };
 
 // Where the simulated layout places a control: on one screen, or on every screen (screen 0).
 struct control_placement {
@@ -52,18 +52,43 @@ class sim_button final : public button {
     void add_press_handler(press_handler handler) override {
         handlers_.push_back(std::move(handler));
     }
+    void add_release_handler(release_handler handler) override {
+        release_handlers_.push_back(std::move(handler));
+    }
     void set_visible(bool visible) override { visible_ = visible; }
     bool visible() const override { return visible_; }
+    void set_dimmed(bool dimmed) override { dimmed_ = dimmed; }
+    bool dimmed() const override { return dimmed_; }
 
     std::size_t handler_count() const { return handlers_.size(); }
 
     // A pointer going down on the button; answers whether any handler ran.
     bool press();
 
+    // The pointer lifted after a press that the button took.
+    void release();
+
   private:
     std::vector<press_handler> handlers_;
+    std::vector<release_handler> release_handlers_;
     bool marked_ = false;
     bool visible_ = true;
+    bool dimmed_ = false;
+    bool held_ = false;
+};
+
+class sim_drag_surface final : public drag_surface {
+  public:
+    bool has_drag_handler() const override { return !handlers_.empty(); }
+    void add_drag_handler(drag_handler handler) override {
+        handlers_.push_back(std::move(handler));
+    }
+
+    // A pointer dragged across the surface and lifted; answers whether any handler ran.
+    bool drag(drag_event event);
+
+  private:
+    std::vector<drag_handler> handlers_;
 };
 
 // The controls of a simulated layout. A button takes presses only while its screen is shown,
@@ -75,12 +100,19 @@ class sim_controls final : public control_set {
     text_field& text_field_named(std::string_view name) override { return text(name); }
     button& button_named(std::string_view name) override { return button_at(name); }
     displayed_object& object_named(std::string_view name) override { return object(name); }
+    drag_surface& drag_surface_named(std::string_view name) override { return surface(name); }
 
     sim_text_field& text(std::string_view name);
     sim_button& button_at(std::string_view name);
     sim_object& object(std::string_view name);
+    sim_drag_surface& surface(std::string_view name);
 
+    // A tap: the pointer goes down on the button and is lifted at once.
     bool press(std::string_view name);
+    // The two halves of a tap, for a press that is held.
+    bool press_down(std::string_view name);
+    void release(std::string_view name);
+    bool drag(std::string_view name, drag_event event);
     void restore_layout_of(int screen);
 
   private:
@@ -91,11 +123,15 @@ class sim_controls final : public control_set {
     };
     template <class T>
     static T& find(std::map<std::string, placed<T>, std::less<>>& in, std::string_view name);
+    template <class T>
+    bool on_shown_screen(const std::map<std::string, placed<T>, std::less<>>& in,
+                         std::string_view name) const;
 
     const screen_sequence& screens_;
     std::map<std::string, placed<sim_text_field>, std::less<>> texts_;
     std::map<std::string, placed<sim_button>, std::less<>> buttons_;
     std::map<std::string, placed<sim_object>, std::less<>> objects_;
+    std::map<std::string, placed<sim_drag_surface>, std::less<>> surfaces_;
 };
 
 }  // namespace wheelwright::sim

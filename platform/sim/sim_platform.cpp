@@ -16,7 +16,10 @@ sim_platform::sim_platform(int screen_count, std::span<const control_placement> 
       random_(std::move(random_values)) {}
 
 bool sim_platform::halt_if_exited() {
-    if (exited()) animator_.stop_everything();
+    if (exited()) {
+        animator_.stop_everything();
+        timers_.stop_everything();
+    }
     return exited();
 }
 
@@ -27,11 +30,31 @@ bool sim_platform::catch_up_or_exited() {
     return halt_if_exited();
 }
 
-bool sim_platform::press(std::string_view button_name) {
+template <class Deliver>
+bool sim_platform::input(Deliver deliver) {
     if (catch_up_or_exited()) return false;
-    const bool handled = controls_.press(button_name);
+    const bool handled = deliver();
     halt_if_exited();
     return handled;
+}
+
+bool sim_platform::press(std::string_view button_name) {
+    return input([&] { return controls_.press(button_name); });
+}
+
+bool sim_platform::press_down(std::string_view button_name) {
+    return input([&] { return controls_.press_down(button_name); });
+}
+
+void sim_platform::release(std::string_view button_name) {
+    input([&] {
+        controls_.release(button_name);
+        return true;
+    });
+}
+
+bool sim_platform::drag(std::string_view surface_name, drag_event event) {
+    return input([&] { return controls_.drag(surface_name, event); });
 }
 
 key_event sim_platform::key_down(key which) {

@@ -12,7 +12,9 @@
 #include "platform/sim/scripted_random.h"
 #include "platform/sim/sim_animator.h"
 #include "platform/sim/sim_controls.h"
+#include "platform/sim/sim_sharing.h"
 #include "platform/sim/sim_sound.h"
+#include "platform/sim/sim_timers.h"
 
 namespace wheelwright::sim {
 
@@ -74,7 +76,10 @@ class sim_platform {
     platform& as_platform() { return platform_; }
 
     // Drivers, each one event as the device would deliver it.
-    bool press(std::string_view button_name);
+    bool press(std::string_view button_name);  // down and up at once, as a tap
+    bool press_down(std::string_view button_name);
+    void release(std::string_view button_name);
+    bool drag(std::string_view surface_name, drag_event event);
     key_event key_down(key which);
     void activate() { deliver(app_event_kind::activate); }
     void deactivate() { deliver(app_event_kind::deactivate); }
@@ -91,17 +96,22 @@ class sim_platform {
     sim_services& services() { return services_; }
     sim_keys& keys() { return keys_; }
     scripted_random& random() { return random_; }
+    sim_timers& timer() { return timers_; }
+    sim_sharing& sharing() { return sharing_; }
     manual_clock& clock() { return clock_; }
     bool exited() const { return services_.exited(); }
 
     const std::string& text(std::string_view field) { return controls_.text(field).text(); }
     double width(std::string_view object) { return controls_.object(object).width(); }
     bool visible(std::string_view button) { return controls_.button_at(button).visible(); }
+    bool dimmed(std::string_view button) { return controls_.button_at(button).dimmed(); }
 
   private:
     void deliver(app_event_kind kind);
     bool halt_if_exited();
     bool catch_up_or_exited();
+    template <class Deliver>
+    bool input(Deliver deliver);
 
     manual_clock clock_;
     screen_stack screens_;
@@ -111,7 +121,10 @@ class sim_platform {
     sim_animator animator_;
     sim_services services_;
     scripted_random random_;
-    platform platform_{screens_, controls_, keys_, sound_, animator_, services_, random_};
+    sim_timers timers_{clock_};
+    sim_sharing sharing_;
+    platform platform_{screens_,  controls_, keys_,   sound_,  animator_,
+                       services_, random_,   timers_, sharing_};
 };
 
 }  // namespace wheelwright::sim

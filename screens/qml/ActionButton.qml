@@ -13,7 +13,7 @@ PressFace {
         anchors.fill: parent
         radius: height / 2
         color: control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
-        opacity: control.enabled ? 1 : 0.45
+        opacity: control.enabled && !control.dimmed ? 1 : 0.45
     }
     Text {
         id: caption

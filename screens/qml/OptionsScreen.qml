@@ -45,27 +45,35 @@ Item {
                 lessDescription: qsTr("Fewer numbers")
                 moreDescription: qsTr("More numbers")
             }
-            RowLayout {
+            // The count, and under it the odds of the wheel: one line each, shrunk to fit
+            // rather than wrapped, so that nothing moves as the selection changes.
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.touch
-                Text {
+                spacing: 2
+                RowLayout {
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 0  // takes what the count leaves, wrapping if need be
-                    wrapMode: Text.WordWrap
-                    text: qsTr("Tickets in this wheel")
-                    color: Theme.muted
-                    font.pixelSize: 16
+                    Layout.preferredHeight: Theme.touch
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0  // takes what the count leaves, wrapping if need be
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Tickets in this wheel")
+                        color: Theme.muted
+                        font.pixelSize: 16
+                    }
+                    Text {
+                        objectName: "tickets"
+                        Layout.minimumWidth: 48
+                        horizontalAlignment: Text.AlignRight
+                        color: Theme.teal
+                        font.pixelSize: 30
+                        font.weight: Font.Bold
+                        Accessible.name: qsTr("Tickets in this wheel") + " " + text
+                    }
                 }
-                Text {
-                    objectName: "tickets"
-                    Layout.minimumWidth: 48
-                    horizontalAlignment: Text.AlignRight
-                    color: Theme.teal
-                    font.pixelSize: 30
-                    font.weight: Font.Bold
-                    Accessible.name: qsTr("Tickets in this wheel") + " " + text
-                }
+                OddsLine { objectName: "odds_pool" }
+                OddsLine { objectName: "odds_match" }
             }
             // The button's place stays when it is hidden, so nothing moves under a finger that
             // is stepping the pool past the last wheel.

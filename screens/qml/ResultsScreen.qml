@@ -18,8 +18,14 @@ Item {
             columnSpacing: 24
             rowSpacing: 14
 
-            ColumnLayout {
+            // The page's tickets, over which a sideways swipe turns a page.
+            Item {
                 Layout.fillWidth: true
+                implicitHeight: page.implicitHeight
+
+            ColumnLayout {
+                id: page
+                width: parent.width
                 spacing: screen.wide ? 8 : 14
 
                 Text {
@@ -38,6 +44,11 @@ Item {
                 TicketLine { lineName: "l3"; compact: screen.wide }
                 TicketLine { lineName: "l4"; compact: screen.wide }
             }
+                SwipeSurface {
+                    objectName: "ticket_swipe"
+                    anchors.fill: parent
+                }
+            }
             GridLayout {
                 Layout.fillWidth: !screen.wide
                 Layout.alignment: Qt.AlignVCenter
@@ -49,7 +60,7 @@ Item {
                     objectName: "biz"
                     Layout.alignment: Qt.AlignHCenter
                     text: "\u2039"
-                    font.pixelSize: 34
+                    pointing: -1
                     Accessible.name: qsTr("Previous page")
                 }
                 ActionButton {
@@ -63,8 +74,31 @@ Item {
                     objectName: "bde"
                     Layout.alignment: Qt.AlignHCenter
                     text: "\u203a"
-                    font.pixelSize: 34
+                    pointing: 1
                     Accessible.name: qsTr("Next page")
+                }
+                ActionButton {
+                    objectName: "bshare"
+                    Layout.columnSpan: screen.wide ? 1 : 3
+                    Layout.fillWidth: true
+                    implicitWidth: 140
+                    text: qsTr("Share")
+                    Accessible.name: qsTr("Share all tickets")
+                }
+                // One line kept for the note that the tickets were copied, so that nothing moves
+                // when it comes and goes.
+                Text {
+                    objectName: "share_status"
+                    Layout.columnSpan: screen.wide ? 1 : 3
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.teal
+                    font.pixelSize: 15
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: text.length === 0  // no note, nothing to read
                 }
             }
         }

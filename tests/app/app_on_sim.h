@@ -21,9 +21,10 @@ inline constexpr double logo_layout_width = 240;
 inline std::vector<sim::control_placement> app_layout() {
     std::vector<sim::control_placement> layout;
     for (const control_row& row : control_table) {
-        const auto kind = row.role == control_role::text     ? sim::control_kind::text
-                          : row.role == control_role::button ? sim::control_kind::button
-                                                             : sim::control_kind::object;
+        const auto kind = row.role == control_role::text           ? sim::control_kind::text
+                          : row.role == control_role::button       ? sim::control_kind::button
+                          : row.role == control_role::drag_surface ? sim::control_kind::drag_surface
+                                                                   : sim::control_kind::object;
         const double width = row.name == control::logo ? logo_layout_width : 0;
         layout.push_back({row.name, kind, row.screen, width});
     }

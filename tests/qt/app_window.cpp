@@ -39,6 +39,15 @@ void app_window::release() {
     QTest::mouseRelease(&shell.window(), Qt::LeftButton, {}, pressed_at_);
 }
 
+void app_window::drag(std::string_view name, int dx, int dy) {
+    const QPoint from = middle_of(name);
+    const QPoint to = from + QPoint(dx, dy);
+    QTest::mousePress(&shell.window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&shell.window(), from + (to - from) * step / 4);
+    QTest::mouseRelease(&shell.window(), Qt::LeftButton, {}, to);
+}
+
 void app_window::press(std::string_view name) {
     press_down(name);
     release();

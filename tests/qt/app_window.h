@@ -26,6 +26,8 @@ class app_window {
     void press(std::string_view name);
     void press_down(std::string_view name);
     void release();  // where the last press went down
+    // Down at the middle of the control, lifted dx, dy from there.
+    void drag(std::string_view name, int dx, int dy);
 
     QQuickItem* item(std::string_view name);
     QString text(std::string_view name) { return item(name)->property("text").toString(); }

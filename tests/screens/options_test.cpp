@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/catalogue.h"
+#include "engine/odds_display.h"
 #include "tests/app/app_on_sim.h"
 
 namespace wheelwright::tests {
@@ -60,6 +61,23 @@ TEST_F(Options, FourOfFiveAboveThirtyHidesPlayAndBackAtThirtyRestoresIt) {
     sim.press(control::n_menos);
     EXPECT_EQ(text(control::tickets), std::to_string(tickets_4_5.back()));
     EXPECT_TRUE(sim.visible(control::boton_play));
+}
+
+// Every selector step rewrites the odds with the count; where 4/5 has no wheel, a line says why.
+TEST_F(Options, TheOddsFollowTheSelectionUnderTheCount) {
+    to_options();
+    EXPECT_EQ(text(control::odds_pool), "All five drawn in your pool: 1 in 238,399");
+    EXPECT_EQ(text(control::odds_match), "2 or more on one ticket: 1 in 19");
+    select(2, 30);
+    const odds_lines at_30 = odds_display(app.state().sel);
+    EXPECT_EQ(text(control::odds_pool), at_30.in_pool);
+    EXPECT_EQ(text(control::odds_match), at_30.match);
+    sim.press(control::n_mas);
+    EXPECT_EQ(text(control::odds_pool), "4/5 wheels go up to 30 numbers");
+    EXPECT_EQ(text(control::odds_match), "");
+    sim.press(control::g_menos);
+    EXPECT_EQ(text(control::odds_pool), odds_display(app.state().sel).in_pool);
+    EXPECT_NE(text(control::odds_match), "");
 }
 
 TEST_F(Options, StepsOfTheGuaranteeFollowTheCountTables) {

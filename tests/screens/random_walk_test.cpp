@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/coupon.h"
+#include "engine/odds_display.h"
 #include "tests/app/app_on_sim.h"
 
 namespace wheelwright::tests {
@@ -30,11 +31,16 @@ class RandomWalk : public AppOnSim {
             ASSERT_EQ(sim.visible(control::boton_play), expected.play_visible);
             ASSERT_EQ(text(control::numeros), std::to_string(sel.num));
             ASSERT_EQ(text(control::garantia), sel.label());
+            ASSERT_EQ(text(control::odds_pool), odds_display(sel).in_pool);
+            ASSERT_EQ(text(control::odds_match), odds_display(sel).match);
         }
         if (shown() == results_screen_number && !app.state().map.empty()) {
             ASSERT_EQ(text(control::numticket),
                       coupon_header(app.state().ticket, app.state().map.size()));
             ASSERT_EQ(app.state().ticket % 5, 0);
+            ASSERT_EQ(sim.dimmed(control::biz), app.state().ticket == 0);
+            ASSERT_EQ(sim.dimmed(control::bde),
+                      !has_next_page(app.state().ticket, app.state().map.size()));
         }
     }
 };

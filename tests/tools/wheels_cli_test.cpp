@@ -200,6 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"help_to_a_full_disk", {"--help"}, 1, "", no_space, true},
         // The commands at work.
         cli_case{"show", {"show", "2/5", "9"}, 0, "1 2 3 4 5\n1 2 3 6 7\n", ""},
+        // The one ticket of 2/5 with 7, worked by hand in wheel_odds_test.cpp.
+        cli_case{"show_prints_the_odds",
+                 {"show", "2/5", "7"},
+                 0,
+                 "# 2 or more on one ticket: 262621 of 5006386 draws, 1 in 19\n1 2 3 4 5\n",
+                 ""},
         cli_case{"draw", {"draw", "2/5", "9"}, 0, "Coupon no. 1/1\n", ""},
         cli_case{"dump", {"dump"}, 0, "2/5 9: 1 2 3 4 5; 1 2 3 6 7\n", ""},
         cli_case{"narrow", {"narrow", "{dir}/2_5_10.wheels", "9"}, 0, "wheel 2/5 9\n", ""},

@@ -20,6 +20,7 @@
 #include "engine/catalogue_keys.h"
 #include "engine/quoted_excerpt.h"
 #include "engine/wheel_file.h"
+#include "engine/wheel_odds.h"
 
 namespace {
 
@@ -118,8 +119,11 @@ void write_source(std::ostream& out, const std::map<key, wheel_record>& wheels) 
         out << "};\n";
     }
     out << "}  // namespace\n\nextern constinit const catalogue_entry entries[] = {\n";
+    // The odds are counted here, once, so the application never walks the draws itself.
     for (const auto& [k, wheel] : wheels) {
-        out << "    {\"" << k.first << "\", " << k.second << ", " << array_name(k) << "},\n";
+        const auto odds = odds_of_wheel(*minimum_match_of(k.first), k.second, wheel.positions);
+        out << "    {\"" << k.first << "\", " << k.second << ", " << array_name(k) << ", {"
+            << odds.draws_in_pool << "u, " << odds.draws_with_match << "u}},\n";
     }
     out << "};\nextern const std::size_t entry_count = " << wheels.size()
         << ";\n}  // namespace catalogue_data\n\n";

@@ -26,6 +26,7 @@
 #include "engine/required_counts.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_narrowing.h"
+#include "engine/wheel_odds.h"
 #include "platform/system_random_source.h"
 
 namespace {
@@ -138,8 +139,19 @@ int check(const arguments& files) {
     return all_pass ? 0 : 1;
 }
 
+void print_odds(std::string_view label, const wheel_odds& odds) {
+    const auto line = [](const std::string& what, std::uint64_t draws) {
+        std::cout << "# " << what << ": " << draws << " of " << all_draws << " draws, 1 in "
+                  << one_in(draws) << '\n';
+    };
+    line("all five drawn in the pool", odds.draws_in_pool);
+    line(std::to_string(minimum_match_of(label).value_or(0)) + " or more on one ticket",
+         odds.draws_with_match);
+}
+
 int show(const arguments& args) {
     const auto pattern = wheel_argument(args);
+    print_odds(args[0], find_entry(args[0], pool_argument(args[1]))->odds);
     for (std::size_t t = 0; t < pattern.size() / 5; ++t)
         std::cout << ticket_positions(pattern, t) << '\n';
     return 0;
@@ -219,7 +231,8 @@ constexpr command commands[] = {
     {"dump", "", 0, 0, dump, "every wheel on one line, in label then pool order"},
     {"check", "[FILE...]", 0, any_number, check,
      "verify each wheel file as the compiler does, or the built-in catalogue"},
-    {"show", "LABEL POOL", 2, 2, show, "the tickets of one wheel, one per line"},
+    {"show", "LABEL POOL", 2, 2, show,
+     "the odds of one wheel as two comment lines, then its tickets, one per line"},
     {"draw", "LABEL POOL", 2, 2, draw,
      "draw a pool at random and print every coupon page of that wheel"},
     {"narrow", "FILE POOL", 2, 2, narrow,

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace wheelwright {
+
+// The game draws five numbers out of 59.
+inline constexpr int game_numbers = 59;
+inline constexpr int drawn_numbers = 5;
+
+// n choose k, exactly; 0 when k lies outside 0..n.
+constexpr std::uint64_t binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    std::uint64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+    return result;
+}
+
+// Every draw the game can make: C(59, 5).
+inline constexpr std::uint64_t all_draws = binomial(game_numbers, drawn_numbers);
+
+// Of all the game's draws, equally likely, how many favour the player of one wheel.
+struct wheel_odds {
+    std::uint64_t draws_in_pool = 0;     // all five drawn numbers lie in the pool
+    std::uint64_t draws_with_match = 0;  // some ticket holds at least the guaranteed count
+
+    bool operator==(const wheel_odds&) const = default;
+};
+
+// The exact odds of a wheel of pool positions 1..pool with guarantee minimum_match. A draw that
+// meets the pool in k numbers meets it in each k-set of pool positions equally often, namely
+// C(59 - pool, 5 - k) times; so the draws with a match are the covered k-sets of the pool, each
+// weighted by that count, summed over k from minimum_match to 5.
+wheel_odds odds_of_wheel(int minimum_match, int pool, std::span<const std::uint8_t> pattern);
+
+// The whole N nearest to all_draws / favourable, halves rounded up, for "1 in N"; 0 when
+// nothing is favourable.
+constexpr std::uint64_t one_in(std::uint64_t favourable) {
+    if (favourable == 0) return 0;
+    return (2 * all_draws + favourable) / (2 * favourable);
+}
+
+}  // namespace wheelwright
