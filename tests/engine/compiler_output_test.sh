@@ -38,9 +38,10 @@ grep -q 'cannot be written' "$work/errors" || fail "no message on a full disk: $
 leftovers=$(find "$work" -mindepth 1 ! -name 'catalogue data.cpp' ! -name errors)
 [ -z "$leftovers" ] || fail "a full disk left files behind: $leftovers"
 
-# /dev/full never ends when read, and never takes a write.
+# /dev/full never ends when read, and never takes a write. A sanitizer build on a busy machine
+# takes some seconds to compile the catalogue; only a hang takes a minute.
 status=0
-timeout 10 "$compiler" --root "$root" --output /dev/full "${wheels[@]}" 2> "$work/errors" ||
+timeout 60 "$compiler" --root "$root" --output /dev/full "${wheels[@]}" 2> "$work/errors" ||
     status=$?
 [ "$status" -ne 124 ] || fail "the compiler hung on --output /dev/full"
 [ "$status" -ne 0 ] || fail "the compiler reported success writing to /dev/full"
