@@ -4,24 +4,43 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/qt_shell.h"
+#include "platform/qt/clock_animation_driver.h"
 
 namespace {
 long long wall_clock_microseconds() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
+// WHEELWRIGHT_IDLE_EXIT_SECONDS shortens the idle countdown for tests of the real program,
+// which cannot wait fifteen minutes; only a number of seconds in (0, 900] counts.
+void shorten_idle_exit_for_tests(wheelwright::app_lifecycle& lifecycle) {
+    bool number = false;
+    const double seconds = qEnvironmentVariable("WHEELWRIGHT_IDLE_EXIT_SECONDS").toDouble(&number);
+    if (number && seconds > 0 && seconds <= wheelwright::lifecycle::idle_exit_seconds)
+        lifecycle.set_idle_exit_seconds(seconds);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Wheelwright"));
+    // Before the first window, so that the render loop's own driver does not take its place.
+    wheelwright::qtquick::clock_animation_driver animation_clock;
+    animation_clock.install();
     try {
         const auto adverts = wheelwright::qtquick::house_advert_settings::from(
             QGuiApplication::arguments(),
             QProcessEnvironment::systemEnvironment().value(QStringLiteral("WHEELWRIGHT_ADVERTS")));
-        wheelwright::qt_shell shell({}, adverts);
+        const auto shell_made = [&adverts] {
+            const wheelwright::qtquick::render_loop_driver_refusal expected;
+            return std::make_unique<wheelwright::qt_shell>(std::function<void()>{}, adverts);
+        };
+        const std::unique_ptr<wheelwright::qt_shell> made = shell_made();
+        wheelwright::qt_shell& shell = *made;
+        shorten_idle_exit_for_tests(shell.lifecycle());
         // For the start-up benchmark: the run tells when its first frame was on screen (wall
         // clock, in microseconds), before the screens behind the splash are built, and ends.
         if (QGuiApplication::arguments().contains(QStringLiteral("--quit-after-first-frame"))) {

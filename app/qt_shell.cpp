@@ -36,7 +36,7 @@ qt_shell::qt_shell(std::function<void()> end_run, qtquick::house_advert_settings
 // platform so that it sees a key before the app's own handler does.
 void qt_shell::make_advertising_service([[maybe_unused]] qtquick::house_advert_settings adverts) {
 #ifdef Q_OS_ANDROID
-    advert_service_ = std::make_unique<android::android_advertising_service>();
+    advert_service_ = android::make_advertising_service();
 #else
     auto house = std::make_unique<qtquick::house_advert_service>(*window_, adverts);
     house_advert_ = house.get();
@@ -44,9 +44,11 @@ void qt_shell::make_advertising_service([[maybe_unused]] qtquick::house_advert_s
 #endif
 }
 
+// The splash screen's 7 s are counted from its first frame: its animation starts before the
+// screens behind it are built, which takes a noticeable part of a second on a slow device.
 void qt_shell::start() {
-    qt_platform_->build_deferred();
     qt_platform_->screens().start();
+    qt_platform_->build_deferred();
 }
 
 void qt_shell::start_on_first_frame() {

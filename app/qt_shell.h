@@ -38,6 +38,7 @@ class qt_shell {
     // The desktop's house interstitial; none on a phone.
     qtquick::house_advert_service* house_advert() { return house_advert_; }
     wheel_app& app() { return *app_; }
+    app_lifecycle& lifecycle() { return *lifecycle_; }
 
   private:
     QQmlApplicationEngine engine_;

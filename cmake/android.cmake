@@ -33,4 +33,8 @@ function(wheelwright_android_package target)
         QT_ANDROID_TARGET_SDK_VERSION ${WHEELWRIGHT_ANDROID_TARGET_SDK}
         # Only the QML modules that our own layouts import are deployed, which keeps the APK small.
         QT_QML_ROOT_PATH "${PROJECT_SOURCE_DIR}/screens/qml;${PROJECT_SOURCE_DIR}/ads/qt;${PROJECT_SOURCE_DIR}/lifecycle")
+    # The audio module is loaded, not linked, so the package is told to carry it (and, through
+    # it, Qt Multimedia).
+    set_property(TARGET ${target} APPEND PROPERTY QT_ANDROID_EXTRA_LIBS
+                 $<TARGET_FILE:wheelwright_audio>)
 endfunction()

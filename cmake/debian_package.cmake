@@ -17,13 +17,13 @@ set(WHEELWRIGHT_PACKAGE_CONTACT "The Wheelwright developers <maintainers@wheelwr
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WHEELWRIGHT_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The Qt libraries the program links come from dpkg-shlibdeps. What it loads at run time does
+# The Qt libraries the program and its audio module link come from dpkg-shlibdeps. What it loads at run time does
 # not show in its links: the QML modules its layouts import (the layouts themselves are
 # compiled in; these are the modules a full walk through the screens loads from disk), the X11
 # platform plugin, and, recommended, Wayland's and the monospaced font of the ticket lines.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtqml, qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qt6-qpa-plugins")
+    "qml6-module-qtqml, qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtqml-workerscript, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 
 include(CPack)

@@ -31,7 +31,7 @@ void app_lifecycle::handleDeactivate(app_event&) {
     displayed_object& bar = barra_para_salir();
     bar.set_width(lifecycle::exit_bar_full_width);
     platform_.animation.animate_width(bar, {.target = 0,
-                                            .seconds = lifecycle::idle_exit_seconds,
+                                            .seconds = idle_exit_seconds_,
                                             .delay_seconds = 0,
                                             .curve = easing_curve::linear,
                                             .on_complete = [this] { salir_de_aplicacion(); }});

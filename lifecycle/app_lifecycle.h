@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "lifecycle/lifecycle_constants.h"
 #include "platform/platform.h"
 #include "screens/lifecycle_steps.h"
 
@@ -21,6 +22,9 @@ class app_lifecycle final : public lifecycle_steps {
     // handler of its kind at all, so a later splash registers nothing again.
     void register_on_splash() override;
 
+    // For tests of the real program that cannot wait fifteen minutes: a shorter countdown.
+    void set_idle_exit_seconds(double seconds) { idle_exit_seconds_ = seconds; }
+
     void handleActivate(app_event& event);
     void handleDeactivate(app_event& event);
     void salir_de_aplicacion();
@@ -29,6 +33,7 @@ class app_lifecycle final : public lifecycle_steps {
     displayed_object& barra_para_salir();
 
     platform& platform_;
+    double idle_exit_seconds_ = lifecycle::idle_exit_seconds;
 };
 
 }  // namespace wheelwright

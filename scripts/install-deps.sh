@@ -10,10 +10,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-multimedia-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window
-    qml6-module-qtmultimedia
     libgtest-dev libbenchmark-dev
     dbus-daemon
     xvfb xdotool x11-apps imagemagick
+    x11-utils libxcb1-dev
+    pulseaudio pulseaudio-utils python3
     at-spi2-core python3-pyatspi dbus-bin
     desktop-file-utils appstream dpkg-dev file
 )

@@ -10,7 +10,7 @@ namespace wheelwright::qtquick {
 
 std::unique_ptr<screen_keeper> make_screen_keeper() {
 #if defined(WHEELWRIGHT_HAS_DBUS)
-    return std::make_unique<dbus_screen_keeper>(QDBusConnection::sessionBus());
+    return std::make_unique<dbus_screen_keeper>([] { return QDBusConnection::sessionBus(); });
 #else
     return std::make_unique<no_screen_keeper>();
 #endif

@@ -37,7 +37,8 @@ int to_ms(double seconds) {
 }
 }  // namespace
 
-qt_animator::qt_animator(const qt_run& run) : run_(run), now_(&boot_clock_now) {}
+qt_animator::qt_animator(const qt_run& run)
+    : run_(run), now_(&boot_clock_now), deadline_([this] { catch_up(); }) {}
 
 void qt_animator::animate_width(displayed_object& object, width_animation animation) {
     cancel_all(object);
@@ -61,9 +62,11 @@ void qt_animator::animate_width(displayed_object& object, width_animation animat
         [this, whole, done = std::move(animation.on_complete)] {
             std::erase_if(running_, [whole](const auto& r) { return r.second.animation == whole; });
             whole->deleteLater();
+            follow_earliest_end();
             if (done && !run_.exited) done();
         });
     whole->start();
+    follow_earliest_end();
 }
 
 void qt_animator::cancel_all(displayed_object& object) {
@@ -77,6 +80,7 @@ void qt_animator::cancel_all(displayed_object& object) {
         }
     }
     running_.erase(first, last);
+    follow_earliest_end();
 }
 
 std::size_t qt_animator::running_on(const displayed_object& object) const {
@@ -92,6 +96,7 @@ void qt_animator::stop_everything() {
         }
     }
     running_.clear();
+    deadline_.disarm();
 }
 
 // Never moves an animation back: where Qt's time is ahead (a test's animation driver), it
@@ -108,6 +113,24 @@ void qt_animator::catch_up() {
         if (on_clock > a->currentTime())
             a->setCurrentTime(static_cast<int>(std::min<qint64>(on_clock, a->totalDuration())));
     }
+    follow_earliest_end();
+}
+
+void qt_animator::follow_earliest_end() {
+    if (run_.exited || running_.empty()) {
+        deadline_.disarm();
+        return;
+    }
+    const std::chrono::milliseconds now = now_();
+    auto earliest = std::chrono::milliseconds::max();
+    for (const auto& [item, r] : running_)
+        if (const QAbstractAnimation* a = r.animation)
+            earliest =
+                std::min(earliest, r.started + std::chrono::milliseconds(a->totalDuration()) - now);
+    if (earliest == std::chrono::milliseconds::max())
+        deadline_.disarm();
+    else
+        deadline_.arm(earliest);
 }
 
 }  // namespace wheelwright::qtquick

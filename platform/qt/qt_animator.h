@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/animation.h"
+#include "platform/qt/boot_deadline.h"
 #include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
@@ -24,7 +25,9 @@ QEasingCurve easing_for(easing_curve curve);
 // may not run at all while the application is in the background. Each animation therefore
 // also notes its start on a clock that counts suspended time; catch_up() moves every
 // animation that fell behind that clock to where the clock puts it, completing those that
-// are due.
+// are due. A deadline on that clock at the earliest end of a running animation does the same
+// by itself, so an animation's end (the idle exit's above all) comes on time even while the
+// application stays in the background across a suspend.
 class qt_animator final : public animator {
   public:
     using clock = std::function<std::chrono::milliseconds()>;
@@ -48,9 +51,13 @@ class qt_animator final : public animator {
         std::chrono::milliseconds started;
     };
 
+    // Arms the deadline for the earliest end among the running animations, or disarms it.
+    void follow_earliest_end();
+
     const qt_run& run_;
     clock now_;
     std::multimap<const QQuickItem*, running> running_;
+    boot_deadline deadline_;
 };
 
 }  // namespace wheelwright::qtquick

@@ -2,7 +2,6 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 #include <stdexcept>
 
 namespace wheelwright::qtquick {
@@ -19,23 +18,19 @@ QQuickItem& qt_platform::find_stack(QQuickWindow& window) {
     return *stack;
 }
 
-QQmlEngine& qt_platform::engine_of(QQuickWindow& window) {
-    QQmlEngine* engine = qmlEngine(&window);
-    if (!engine) throw std::invalid_argument("the window was not made by a QML engine");
-    return *engine;
-}
-
 qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function<void()> end_run)
     : stack_(find_stack(window)),
       screens_(static_cast<int>(stack_.childItems().size()), [this](int n) { present(n); }),
       controls_(window, run_),
       keys_(window, run_),
-      sound_(std::move(sample_folder), engine_of(window)),
+      sound_(std::move(sample_folder)),
       animator_(run_),
       services_(
           run_, [this] { animator_.stop_everything(); },
           end_run ? std::move(end_run) : std::function<void()>(&end_event_loop),
-          [this] { animator_.catch_up(); }) {}
+          [this] { animator_.catch_up(); }),
+      // A window destroyed from outside ends the run as a normal exit would.
+      window_watch_(window, [this] { services_.exit(); }) {}
 
 void qt_platform::build_deferred() {
     // A stack without the property builds all its screens at once.

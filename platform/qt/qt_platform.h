@@ -14,6 +14,7 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/text_sharing_factory.h"
+#include "platform/qt/window_destroyed_watch.h"
 #include "platform/screen_stack.h"
 #include "platform/system_random_source.h"
 
@@ -45,7 +46,6 @@ class qt_platform {
 
   private:
     static QQuickItem& find_stack(QQuickWindow& window);
-    static QQmlEngine& engine_of(QQuickWindow& window);
     void present(int number);
 
     qt_run run_;
@@ -61,6 +61,7 @@ class qt_platform {
     std::unique_ptr<text_sharing> sharing_ = make_text_sharing();
     platform platform_{screens_,  controls_, keys_,   sound_,   animator_,
                        services_, random_,   timers_, *sharing_};
+    window_destroyed_watch window_watch_;
 };
 
 }  // namespace wheelwright::qtquick

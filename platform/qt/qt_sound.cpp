@@ -1,92 +1,92 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/qt_sound.h"
 
-#include <QQmlEngine>
-#include <algorithm>
-#include <stdexcept>
-#include <vector>
+#include <QCoreApplication>
+#include <QDir>
+#include <QtDebug>
+
+#include "platform/qt/audio/audio_module.h"
 
 namespace wheelwright::qtquick {
 
-// A sound effect plays one playback at a time, so an instance keeps a few voices and gives each
-// play the first one that is silent; clicks in quick succession then overlap.
-class qt_sound_instance final : public sound_instance {
-  public:
-    static constexpr std::size_t voice_limit = 4;
+namespace {
 
-    qt_sound_instance(qt_sound& owner, QUrl source) : owner_(&owner), source_(std::move(source)) {
-        owner_->live_.insert(this);
-        voices_.push_back(owner_->make_voice(source_));  // loads the sample now, not on a press
-    }
-    ~qt_sound_instance() override {
-        if (owner_) owner_->live_.erase(this);
-    }
+// Counts each play, and passes it on to the module's instance where there is one. Holds the
+// tally itself, so that it may outlive its output.
+class counted_instance final : public sound_instance {
+  public:
+    counted_instance(std::shared_ptr<qt_sound::tally> tally, std::unique_ptr<sound_instance> played)
+        : tally_(std::move(tally)), played_(std::move(played)) {}
 
     void play() override {
-        if (!owner_) return;
-        ++owner_->plays_requested_;
-        QMetaObject::invokeMethod(&free_voice(), "play");
+        ++tally_->plays;
+        if (played_) played_->play();
     }
-
-    void stop() {
-        for (const auto& voice : voices_)
-            QMetaObject::invokeMethod(voice.get(), "stop");
-    }
-
-    void forget_owner() { owner_ = nullptr; }
 
   private:
-    static bool playing(const QObject& voice) { return voice.property("playing").toBool(); }
-
-    QObject& free_voice() {
-        for (const auto& voice : voices_) {
-            if (!playing(*voice)) return *voice;
-        }
-        if (voices_.size() < voice_limit) {
-            voices_.push_back(owner_->make_voice(source_));
-            return *voices_.back();
-        }
-        // All voices sound: the one that started first has the least left to play.
-        std::rotate(voices_.begin(), voices_.begin() + 1, voices_.end());
-        return *voices_.back();
-    }
-
-    qt_sound* owner_;
-    QUrl source_;
-    std::vector<std::unique_ptr<QObject>> voices_;
+    std::shared_ptr<qt_sound::tally> tally_;
+    std::unique_ptr<sound_instance> played_;
 };
 
-qt_sound::qt_sound(QUrl folder, QQmlEngine& engine) : folder_(std::move(folder)), engine_(engine) {}
-
-qt_sound::~qt_sound() {
-    for (qt_sound_instance* instance : live_)
-        instance->forget_owner();
+// Beside the program first (the build puts it there); then where the install puts it, relative
+// to the program; then where the build wrote it, for the test programs elsewhere in the build;
+// then by name, from the system's library path.
+QStringList module_places() {
+    const QString name = QStringLiteral("wheelwright_audio");
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList places{program.filePath(name)};
+#ifdef WHEELWRIGHT_AUDIO_MODULE_FROM_PROGRAM
+    places << program.filePath(QStringLiteral(WHEELWRIGHT_AUDIO_MODULE_FROM_PROGRAM "/") + name);
+#endif
+#ifdef WHEELWRIGHT_AUDIO_MODULE
+    places << QStringLiteral(WHEELWRIGHT_AUDIO_MODULE);
+#endif
+    places << name;
+    return places;
 }
 
+QString resource_path(const QUrl& file) {
+    return file.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + file.path()
+                                                 : file.toLocalFile();
+}
+
+}  // namespace
+
+qt_sound::qt_sound(QUrl folder) : folder_(std::move(folder)) {}
+
+qt_sound::~qt_sound() = default;
+
 std::unique_ptr<sound_instance> qt_sound::create_instance(std::string_view sample) {
-    const QString file = QString::fromUtf8(sample.data(), static_cast<qsizetype>(sample.size()));
-    return std::make_unique<qt_sound_instance>(*this, folder_.resolved(QUrl(file + ".wav")));
+    std::unique_ptr<sound_instance> played;
+    if (sound_output* output = audio()) {
+        const QString name =
+            QString::fromUtf8(sample.data(), static_cast<qsizetype>(sample.size()));
+        const QByteArray path =
+            resource_path(folder_.resolved(QUrl(name + QStringLiteral(".wav")))).toUtf8();
+        played = output->create_instance(std::string_view(path.constData(), path.size()));
+        ++samples_loaded_;
+    }
+    return std::make_unique<counted_instance>(tally_, std::move(played));
 }
 
 void qt_sound::stop_all() {
     ++stops_;
-    for (qt_sound_instance* instance : live_)
-        instance->stop();
+    if (audio_) audio_->stop_all();
 }
 
-// The first voice loads the voice's type, and with it Qt Multimedia.
-std::unique_ptr<QObject> qt_sound::make_voice(const QUrl& source) {
-    if (!voice_type_) {
-        voice_type_ = std::make_unique<QQmlComponent>(
-            &engine_, QUrl(QStringLiteral("qrc:/Wheelwright/Audio/Voice.qml")));
+sound_output* qt_sound::audio() {
+    if (module_tried_) return audio_.get();
+    module_tried_ = true;
+    for (const QString& place : module_places()) {
+        module_.setFileName(place);
+        if (auto* open =
+                reinterpret_cast<wheelwright_open_audio_fn*>(module_.resolve(audio_module_entry))) {
+            audio_.reset(open());
+            return audio_.get();
+        }
     }
-    std::unique_ptr<QObject> voice(voice_type_->create());
-    // Only a broken build gets here: the voice's layout or Qt Multimedia's QML module is missing.
-    if (!voice)
-        throw std::runtime_error("no sound effect: " + voice_type_->errorString().toStdString());
-    voice->setProperty("source", source);
-    ++voices_;
-    return voice;
+    qWarning() << "no sound: the audio module did not load:" << module_.errorString();
+    return nullptr;
 }
 
 }  // namespace wheelwright::qtquick

@@ -22,7 +22,7 @@ fail() {
 
 depends=$(dpkg-deb --field "$package" Depends)
 for needed in libqt6quick6 libqt6qml6 libqt6gui6 qml6-module-qtqml qml6-module-qtquick \
-    qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtmultimedia \
+    qml6-module-qtquick-layouts qml6-module-qtqml-workerscript libqt6multimedia6 \
     qt6-qpa-plugins; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
@@ -31,7 +31,8 @@ done
     fail "wrong architecture"
 
 files=$(dpkg-deb --contents "$package" | awk '{print $NF}')
-for path in ./usr/bin/wheelwright ./usr/share/applications/org.wheelwright.app.desktop \
+for path in ./usr/bin/wheelwright ./usr/lib/wheelwright/libwheelwright_audio.so \
+    ./usr/share/applications/org.wheelwright.app.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.wheelwright.app.svg \
     ./usr/share/metainfo/org.wheelwright.app.metainfo.xml; do
     grep -qx -- "$path" <<<"$files" || fail "the package lacks $path"

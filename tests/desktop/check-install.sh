@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a staging folder (DESTDIR) under /usr and checks what lands there: the
-# program, its menu entry, icon and AppStream description, nothing else; the entry and the
-# description pass their validators; and the program the menu entry names starts from there.
+# program and the audio module it loads, its menu entry, icon and AppStream description,
+# nothing else; the entry and the description pass their validators; and the program the menu
+# entry names starts from there.
 # Usage: check-install.sh BUILD_DIR STAGING_DIR
 set -euo pipefail
 build=$1
@@ -16,6 +17,7 @@ fail() {
 }
 
 expected="usr/bin/wheelwright
+usr/lib/wheelwright/libwheelwright_audio.so
 usr/share/applications/org.wheelwright.app.desktop
 usr/share/icons/hicolor/scalable/apps/org.wheelwright.app.svg
 usr/share/metainfo/org.wheelwright.app.metainfo.xml"

@@ -227,7 +227,7 @@ void QtLifecycle::an_activation_with_no_countdown_only_keeps_the_device_awake() 
     QCOMPARE(services().keep_awake_requests(), 1);
     QCOMPARE(bar(), layout_width);
     QCOMPARE(countdowns(), std::size_t(0));
-    QCOMPARE(services().keep_awake_path_taken(), path_on_this_machine());
+    QTRY_COMPARE(services().keep_awake_path_taken(), path_on_this_machine());
 }
 
 void QtLifecycle::a_start_in_front_counts_as_an_activation_data() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "platform/qt/dbus_screen_keeper.h"
@@ -14,6 +16,18 @@ using namespace wheelwright::qtquick;
 namespace {
 const QString screensaver_name = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screensaver_path = QStringLiteral("/org/freedesktop/ScreenSaver");
+
+// What an activation may take at most: a call that waited for the bus would take libdbus's
+// 25 s timeout with the bus stopped.
+constexpr qint64 activation_budget_ms = 50;
+
+template <typename F>
+qint64 ms_taken(F&& f) {
+    QElapsedTimer clock;
+    clock.start();
+    f();
+    return clock.elapsed();
+}
 }  // namespace
 
 // A desktop screensaver as the session bus would offer it, noting what it is asked.
@@ -49,11 +63,16 @@ class QtScreenKeeper : public QObject {
     void leaving_the_front_gives_the_inhibition_back_through_the_services();
     void a_bus_without_a_screensaver_takes_no_path();
     void no_bus_at_all_takes_no_path();
+    void an_activation_with_the_bus_stopped_returns_at_once();
+    void the_first_connection_to_a_stopped_bus_does_not_hold_up_the_caller();
 
   private:
-    QDBusConnection keeper_bus() const {
-        return QDBusConnection::connectToBus(address, QStringLiteral("keeper"));
+    bus_connector::connect_function keeper_bus(const QString& name = QStringLiteral("keeper")) {
+        return [address = address, name] { return QDBusConnection::connectToBus(address, name); };
     }
+    // The bus takes calls and never answers while stopped.
+    void stop_bus() { ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP); }
+    void continue_bus() { ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT); }
 
     QProcess daemon;
     QString address;
@@ -73,7 +92,9 @@ void QtScreenKeeper::initTestCase() {
 }
 
 void QtScreenKeeper::cleanupTestCase() {
+    continue_bus();
     QDBusConnection::disconnectFromBus(QStringLiteral("keeper"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("late"));
     QDBusConnection::disconnectFromBus(QStringLiteral("screensaver"));
     daemon.terminate();
     daemon.waitForFinished();
@@ -99,8 +120,8 @@ void QtScreenKeeper::cleanup() {
 void QtScreenKeeper::a_screensaver_on_the_bus_is_inhibited_once_and_given_back_behind() {
     dbus_screen_keeper keeper(keeper_bus());
     keeper.hold();
-    QCOMPARE(keeper.path(), keep_awake_path::screensaver_inhibit);
     QTRY_VERIFY(keeper.holding());
+    QCOMPARE(keeper.path(), keep_awake_path::screensaver_inhibit);
     keeper.hold();
     keeper.behind();
     QVERIFY(!keeper.holding());
@@ -118,8 +139,8 @@ void QtScreenKeeper::leaving_the_front_gives_the_inhibition_back_through_the_ser
     services.set_screen_keeper(std::make_unique<dbus_screen_keeper>(keeper_bus()));
     services.set_application_state(Qt::ApplicationActive);
     services.keep_awake();
-    QCOMPARE(services.keep_awake_path_taken(), keep_awake_path::screensaver_inhibit);
-    QTRY_COMPARE(screensaver->applications.size(), 1);
+    QTRY_COMPARE(services.keep_awake_path_taken(), keep_awake_path::screensaver_inhibit);
+    QCOMPARE(screensaver->applications.size(), 1);
     services.set_application_state(Qt::ApplicationSuspended);
     QTRY_COMPARE(screensaver->given_back, QList<uint>{41});
 }
@@ -128,16 +149,58 @@ void QtScreenKeeper::a_bus_without_a_screensaver_takes_no_path() {
     cleanup();
     dbus_screen_keeper keeper(keeper_bus());
     keeper.hold();
+    QTRY_COMPARE(keeper.answers(), 1);
     QCOMPARE(keeper.path(), keep_awake_path::none);
     QVERIFY(!keeper.holding());
     init();
 }
 
 void QtScreenKeeper::no_bus_at_all_takes_no_path() {
-    dbus_screen_keeper keeper(QDBusConnection::connectToBus(
-        QStringLiteral("unix:path=/nonexistent/wheelwright-bus"), QStringLiteral("nowhere")));
+    bool connected = false;
+    dbus_screen_keeper keeper([&connected] {
+        QDBusConnection bus = QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/wheelwright-bus"), QStringLiteral("nowhere"));
+        connected = true;
+        return bus;
+    });
     keeper.hold();
+    QTRY_VERIFY(connected);
+    QTest::qWait(50);  // the connection's delivery, through the event loop
     QCOMPARE(keeper.path(), keep_awake_path::none);
+    QCOMPARE(keeper.answers(), 0);
+}
+
+// Leaving the front and coming back with the bus stopped: neither waits for it, and the
+// inhibition is asked again and held once the bus answers.
+void QtScreenKeeper::an_activation_with_the_bus_stopped_returns_at_once() {
+    dbus_screen_keeper keeper(keeper_bus());
+    keeper.hold();
+    QTRY_VERIFY(keeper.holding());
+    stop_bus();
+    QVERIFY(ms_taken([&] { keeper.behind(); }) < activation_budget_ms);
+    QVERIFY(ms_taken([&] { keeper.hold(); }) < activation_budget_ms);
+    QVERIFY(ms_taken([&] { keeper.hold(); }) < activation_budget_ms);
+    QVERIFY(!keeper.holding());
+    continue_bus();
+    QTRY_VERIFY(keeper.holding());
+    QTRY_COMPARE(screensaver->given_back, QList<uint>{41});
+    QCOMPARE(screensaver->applications.size(), 2);
+}
+
+// The connection itself is made with the bus stopped: making the keeper and asking it to hold
+// return at once, and the hold asked for meanwhile is served when the bus answers.
+void QtScreenKeeper::the_first_connection_to_a_stopped_bus_does_not_hold_up_the_caller() {
+    stop_bus();
+    std::unique_ptr<dbus_screen_keeper> keeper;
+    QVERIFY(ms_taken([&] {
+                keeper = std::make_unique<dbus_screen_keeper>(keeper_bus(QStringLiteral("late")));
+                keeper->hold();
+            }) < activation_budget_ms);
+    QTest::qWait(200);
+    QVERIFY(!keeper->holding());
+    continue_bus();
+    QTRY_VERIFY(keeper->holding());
+    QCOMPARE(keeper->path(), keep_awake_path::screensaver_inhibit);
 }
 
 QTEST_MAIN(QtScreenKeeper)

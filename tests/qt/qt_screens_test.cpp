@@ -79,12 +79,13 @@ void QtScreens::only_the_splash_is_built_before_the_start() {
     QVERIFY(placed(control::logo));
     for (auto name : {control::bp, control::boton_play, control::numticket})
         QVERIFY2(!placed(name), name.data());
-    QCOMPARE(app->shell.qt_platform().sound().voices(), 0);
+    QCOMPARE(app->shell.qt_platform().sound().samples_loaded(), 0);
 
     app->to_title();
     for (auto name : {control::bp, control::boton_play, control::numticket})
         QVERIFY2(placed(name), name.data());
-    QCOMPARE(app->shell.qt_platform().sound().voices(), 1);  // the click, loaded before any press
+    QCOMPARE(app->shell.qt_platform().sound().samples_loaded(),
+             1);  // the click, loaded before any press
     app->press(control::bp);
     QCOMPARE(app->shown(), options_screen_number);
     QCOMPARE(app->shell.qt_platform().sound().plays_requested(), 1);

@@ -3,6 +3,7 @@ package org.wheelwright.app;
 
 import android.app.Activity;
 
+import com.google.android.gms.ads.AdError;
 import com.google.android.gms.ads.AdRequest;
 import com.google.android.gms.ads.FullScreenContentCallback;
 import com.google.android.gms.ads.LoadAdError;
@@ -12,25 +13,29 @@ import com.google.android.gms.ads.interstitial.InterstitialAdLoadCallback;
 
 /**
  * The interstitial adverts of the app, for its native side. Every call into the ads SDK is
- * posted to the Android main thread, as the SDK requires; the close of a shown advert goes back
- * through onDismissed with the handle the native side attached. No activity is kept: each call
- * brings the current one.
+ * posted to the Android main thread, as the SDK requires; the end of a shown advert (closed, or
+ * failed to show) goes back through onDismissed with the handle the native side attached and
+ * the token its show was given. The report is made under the class's lock, which detach takes
+ * too: once detach has returned no report is under way, and none is made afterwards. No
+ * activity is kept: each call brings the current one.
  */
 public final class InterstitialBridge {
-    private static long nativeHandle;          // main thread and Qt thread; guarded by the class
+    private static long nativeHandle;          // guarded by the class
     private static InterstitialAd pending;     // main thread only
     private static boolean loading;            // main thread only
-    private static volatile boolean ready;     // written on the main thread, read on the Qt thread
+    private static volatile boolean ready;     // a loaded advert pending, its show not asked for
 
     private InterstitialBridge() {}
 
-    private static native void onDismissed(long handle);
+    private static native void onDismissed(long handle, long token);
 
     public static synchronized void attach(long handle) { nativeHandle = handle; }
 
     public static synchronized void detach() { nativeHandle = 0; }
 
-    private static synchronized long handle() { return nativeHandle; }
+    private static synchronized void reportEnd(long token) {
+        if (nativeHandle != 0) onDismissed(nativeHandle, token);
+    }
 
     public static void initialise(final Activity activity) {
         activity.runOnUiThread(() -> MobileAds.initialize(activity.getApplicationContext(), status -> {}));
@@ -41,38 +46,51 @@ public final class InterstitialBridge {
         activity.runOnUiThread(() -> {
             if (loading || pending != null) return;
             loading = true;
-            InterstitialAd.load(activity, adUnitId, new AdRequest.Builder().build(),
-                    new InterstitialAdLoadCallback() {
-                        @Override
-                        public void onAdLoaded(InterstitialAd ad) {
-                            loading = false;
-                            pending = ad;
-                            ready = true;
-                        }
+            try {
+                InterstitialAd.load(activity, adUnitId, new AdRequest.Builder().build(),
+                        new InterstitialAdLoadCallback() {
+                            @Override
+                            public void onAdLoaded(InterstitialAd ad) {
+                                loading = false;
+                                pending = ad;
+                                ready = true;
+                            }
 
-                        @Override
-                        public void onAdFailedToLoad(LoadAdError error) {
-                            loading = false;
-                        }
-                    });
+                            @Override
+                            public void onAdFailedToLoad(LoadAdError error) {
+                                loading = false;
+                            }
+                        });
+            } catch (RuntimeException failed) {
+                // A load that never started leaves the next request free to try again.
+                loading = false;
+            }
         });
     }
 
     public static boolean isReady() { return ready; }
 
-    /** Shows the pending advert, which then is used up; returns before the advert closes. */
-    public static void show(final Activity activity) {
+    /**
+     * Shows the pending advert, which then is used up; returns before the advert closes. No
+     * advert is ready from the moment the show is asked for, so a second call before the posted
+     * show has run posts nothing.
+     */
+    public static synchronized void show(final Activity activity, final long token) {
+        if (!ready) return;
+        ready = false;
         activity.runOnUiThread(() -> {
             final InterstitialAd ad = pending;
-            if (ad == null) return;
             pending = null;
-            ready = false;
+            if (ad == null) {
+                reportEnd(token);
+                return;
+            }
             ad.setFullScreenContentCallback(new FullScreenContentCallback() {
                 @Override
-                public void onAdDismissedFullScreenContent() {
-                    final long h = handle();
-                    if (h != 0) onDismissed(h);
-                }
+                public void onAdDismissedFullScreenContent() { reportEnd(token); }
+
+                @Override
+                public void onAdFailedToShowFullScreenContent(AdError error) { reportEnd(token); }
             });
             ad.show(activity);
         });
