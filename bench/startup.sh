@@ -5,38 +5,42 @@
 # its first frame), and peak resident memory over the whole run, over RUNS runs each (default
 # 15), offscreen. Prints median, min and max, and the app/baseline ratios.
 # Usage: bench/startup.sh [RUNS]
-set -euo pipefail
+# shellcheck source=scripts/lib/strict.sh
+. "$(dirname "$0")/../scripts/lib/strict.sh"
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-cmake --preset ci >/dev/null
-cmake --build --preset ci --target wheelwright startup_baseline >/dev/null
+# The build's own output goes to standard error, so a failed build shows why.
+cmake --preset ci >&2
+cmake --build --preset ci --target wheelwright startup_baseline >&2
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 measure() {  # COMMAND...: "milliseconds-to-first-frame kilobytes" of one run
     local launched=${EPOCHREALTIME/./}
     local shown
-    shown=$(/usr/bin/time -f '%M' -o /tmp/startup-run "$@" 2>/dev/null | sed -n 's/^first frame //p')
+    shown=$(/usr/bin/time -f '%M' -o "$results/run" "$@" 2>/dev/null | sed -n 's/^first frame //p')
     [ -n "$shown" ] || { echo "no first frame from $*" >&2; exit 1; }
-    echo "$(((shown - launched) / 1000)).$(((shown - launched) % 1000 / 100)) $(cat /tmp/startup-run)"
+    echo "$(((shown - launched) / 1000)).$(((shown - launched) % 1000 / 100)) $(cat "$results/run")"
 }
 
 # Runs interleave, so both programs see the same machine.
 app=(build/ci/app/wheelwright --quit-after-first-frame --adverts=never)
 base=(build/ci/bench/startup/startup_baseline)
-: > /tmp/startup-app; : > /tmp/startup-base
+: > "$results/app"; : > "$results/base"
 for ((r = 0; r < runs; r++)); do
-    measure "${app[@]}" >> /tmp/startup-app
-    measure "${base[@]}" >> /tmp/startup-base
+    measure "${app[@]}" >> "$results/app"
+    measure "${base[@]}" >> "$results/base"
 done
 
 stats() {  # FILE COLUMN -> median min max
     cut -d' ' -f"$2" "$1" | sort -g | awk '{v[NR]=$1} END {printf "%s %s %s\n", v[int((NR+1)/2)], v[1], v[NR]}'
 }
 
-read -r at amin amax < <(stats /tmp/startup-app 1)
-read -r bt bmin bmax < <(stats /tmp/startup-base 1)
-read -r am ammin ammax < <(stats /tmp/startup-app 2)
-read -r bm bmmin bmmax < <(stats /tmp/startup-base 2)
+read -r at amin amax < <(stats "$results/app" 1)
+read -r bt bmin bmax < <(stats "$results/base" 1)
+read -r am ammin ammax < <(stats "$results/app" 2)
+read -r bm bmmin bmmax < <(stats "$results/base" 2)
 printf '%-22s %10s %10s %10s\n' "" median min max
 printf '%-22s %10s %10s %10s\n' "app first frame (ms)" "$at" "$amin" "$amax"
 printf '%-22s %10s %10s %10s\n' "baseline first frame" "$bt" "$bmin" "$bmax"

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <map>
 
+#include "engine/quoted_excerpt.h"
+
 namespace wheelwright {
 namespace {
 
@@ -28,10 +30,6 @@ std::optional<int> parse_number(std::string_view word) {
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
     return value;
-}
-
-std::string quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
 }
 
 // Reads the file line by line; the first fault ends the reading.
@@ -65,6 +63,13 @@ class wheel_reader {
 };
 
 wheel_file_result wheel_reader::read(std::string_view text) {
+    // Some editors put a byte-order mark before the first word; said plainly, it is quickly
+    // removed, whereas the word it spoils would be reported as a missing header.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        line_ = 1;
+        fail("the file begins with a UTF-8 byte-order mark; save it without one");
+        return {std::nullopt, error_};
+    }
     std::size_t at = 0;
     while (at <= text.size()) {
         const auto end = text.find('\n', at);
@@ -95,10 +100,11 @@ bool wheel_reader::read_header(const std::vector<std::string_view>& words) {
     if (wheel_) return fail("a second 'wheel' line; a file holds one wheel");
     if (words.size() != 3) return fail("expected 'wheel LABEL POOL'");
     if (!minimum_match_of(words[1])) {
-        return fail("unknown guarantee label " + quoted(words[1]) + "; expected 2/5, 3/5 or 4/5");
+        return fail("unknown guarantee label " + quoted_excerpt(words[1]) +
+                    "; expected 2/5, 3/5 or 4/5");
     }
     const auto pool = parse_number(words[2]);
-    if (!pool) return fail("bad token " + quoted(words[2]) + "; the pool size is a number");
+    if (!pool) return fail("bad token " + quoted_excerpt(words[2]) + "; the pool size is a number");
     if (*pool < 5 || *pool > 59)
         return fail("pool size " + std::to_string(*pool) + " is outside 5..59");
     wheel_ = wheel_record{std::string(words[1]), *pool, {}, false, line_};
@@ -110,7 +116,8 @@ bool wheel_reader::read_ticket_count(const std::vector<std::string_view>& words)
     if (declared_tickets_) return fail("a second 'tickets' line");
     if (words.size() != 2) return fail("expected 'tickets N'");
     const auto count = parse_number(words[1]);
-    if (!count) return fail("bad token " + quoted(words[1]) + "; the ticket count is a number");
+    if (!count)
+        return fail("bad token " + quoted_excerpt(words[1]) + "; the ticket count is a number");
     if (*count < 1) return fail("a wheel holds at least one ticket");
     declared_tickets_ = *count;
     declared_line_ = line_;
@@ -132,7 +139,8 @@ bool wheel_reader::read_ticket(const std::vector<std::string_view>& words) {
     ticket t{};
     for (std::size_t i = 0; i < 5; ++i) {
         const auto position = parse_number(words[i]);
-        if (!position) return fail("bad token " + quoted(words[i]) + "; positions are numbers");
+        if (!position)
+            return fail("bad token " + quoted_excerpt(words[i]) + "; positions are numbers");
         if (*position < 1 || *position > wheel_->pool) {
             return fail("position " + std::to_string(*position) + " is outside 1.." +
                         std::to_string(wheel_->pool));

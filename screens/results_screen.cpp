@@ -64,7 +64,14 @@ void results_screen::dispatch() {
     if (const auto pattern = find_wheel(state_.sel.label(), state_.sel.num)) {
         state_.map = *pattern;
         generar();
+        return;
     }
+    // The options screen offers no such selection; should one arrive all the same, the page
+    // stays empty rather than show the tickets of the wheel before.
+    state_.map = {};
+    controls_.text_field_named(control::numticket).set_text("");
+    for (const auto line : control::lines)
+        controls_.text_field_named(line).set_text("");
 }
 
 void results_screen::generar() {

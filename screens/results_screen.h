@@ -20,8 +20,8 @@ class results_screen {
   public:
     results_screen(platform& platform, flow_state& state);
 
-    // A new draw from the first page; a selection without a wheel leaves map and the page
-    // alone.
+    // A new draw from the first page; a selection without a wheel empties map and the page, so
+    // no tickets of an earlier wheel stay on it.
     void enter();
 
     // Fills numticket and l0..l4 for the page that starts at ticket, and dims a page button

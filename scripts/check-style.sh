@@ -35,7 +35,7 @@ while IFS= read -r -d '' file; do
         *) head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && scripts+=("$file") ;;
     esac
 done < <(git ls-files -z -- "${not_ours[@]}")
-shellcheck "${scripts[@]}" || fail "shellcheck"
+shellcheck --external-sources "${scripts[@]}" || fail "shellcheck"
 
 echo "== clang-tidy"
 [ -f "$build/compile_commands.json" ] || {

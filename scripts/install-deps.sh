@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, testing and running Wheelwright need.
 # Packages already present are left alone, so a second run costs nothing.
-set -euo pipefail
+# shellcheck source=scripts/lib/strict.sh
+. "$(dirname "$0")/lib/strict.sh"
 
 packages=(
     cmake g++ ninja-build pkg-config

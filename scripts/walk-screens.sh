@@ -4,7 +4,8 @@
 # (xdotool) and writes a PNG of each into OUTPUT_DIR, with the house interstitial that covers the
 # results when they first appear. Fails if the app stops, if a screen is
 # blank, or if a press did not change the screen. Usage: walk-screens.sh APP_BINARY OUTPUT_DIR
-set -euo pipefail
+# shellcheck source=scripts/lib/strict.sh
+. "$(dirname "$0")/lib/strict.sh"
 
 app=$1
 out=$2
@@ -20,7 +21,11 @@ export QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software}
 app_pid=$!
 trap 'kill "$app_pid" 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --name '^Wheelwright$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --name '^Wheelwright$' | head -n 1) || true
+if [ -z "$window" ]; then
+    echo "no window named Wheelwright appeared within 20 s" >&2
+    exit 1
+fi
 
 alive() {
     kill -0 "$app_pid" 2>/dev/null || { echo "the app is no longer running ($1)" >&2; exit 1; }
@@ -45,11 +50,15 @@ shot() {
     fi
 }
 
+# compare exits 0 for identical pictures, 1 for different ones, 2 when it cannot compare.
 differs() {
-    if [ "$(convert "$out/$1.png" "$out/$2.png" -metric AE -compare -format '%[distortion]' info: 2>/dev/null || true)" = "0" ]; then
-        echo "$2 looks exactly like $1: the press did nothing" >&2
-        exit 1
-    fi
+    local status=0
+    compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>/dev/null || status=$?
+    case $status in
+        0) echo "$2 looks exactly like $1: the press did nothing" >&2; exit 1 ;;
+        1) ;;
+        *) echo "$1 and $2 cannot be compared (status $status)" >&2; exit 1 ;;
+    esac
 }
 
 sleep 1.5

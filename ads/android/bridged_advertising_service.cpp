@@ -39,6 +39,8 @@ void bridged_advertising_service::add_dismissal_handler(dismissal_handler handle
 // The handle is alive here: the helper reports only while attached, under the lock detach()
 // waits for. A post still queued when the service goes is discarded with it.
 void bridged_advertising_service::report_dismissal(std::intptr_t handle, std::int64_t token) {
+    // The handle is the address the helper was given when it was attached.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     auto* service = reinterpret_cast<bridged_advertising_service*>(handle);
     QMetaObject::invokeMethod(
         service, [service, token] { service->dismissed(token); }, Qt::QueuedConnection);

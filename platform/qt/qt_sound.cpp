@@ -63,7 +63,8 @@ std::unique_ptr<sound_instance> qt_sound::create_instance(std::string_view sampl
             QString::fromUtf8(sample.data(), static_cast<qsizetype>(sample.size()));
         const QByteArray path =
             resource_path(folder_.resolved(QUrl(name + QStringLiteral(".wav")))).toUtf8();
-        played = output->create_instance(std::string_view(path.constData(), path.size()));
+        played = output->create_instance(
+            std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
         ++samples_loaded_;
     }
     return std::make_unique<counted_instance>(tally_, std::move(played));

@@ -82,7 +82,7 @@ class EveryCatalogueKey : public testing::TestWithParam<key> {
   protected:
     void SetUp() override {
         const auto found = find_wheel(GetParam().label, GetParam().pool);
-        if (!found) GTEST_SKIP() << "the search has not delivered this wheel yet";
+        ASSERT_TRUE(found) << "the catalogue has no wheel for this key";
         pattern_ = *found;
     }
     wheel_pattern wheel() const { return pattern_; }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/catalogue.h"
+#include "screens/results_screen.h"
 #include "tests/app/app_on_sim.h"
 
 namespace wheelwright::tests {
@@ -120,6 +121,23 @@ TEST_F(Results, EveryTicketLineHoldsFiveAscendingNumbersOfThePool) {
         for (int n : numbers)
             EXPECT_NE(std::find(nos.begin(), nos.begin() + 9, n), nos.begin() + 9) << line;
     }
+}
+
+// The options screen never offers a key without a wheel; were the results screen asked for one
+// all the same, it must not go on showing the tickets of the wheel before.
+TEST_F(Results, AKeyWithoutAWheelLeavesThePageEmptyNotStale) {
+    to_results();
+    ASSERT_FALSE(text("l0").empty());
+    flow_state asked = {};
+    asked.map = app.state().map;
+    asked.sel.i_gar = 2;
+    asked.sel.num = pool_maximum_4_5 + 1;
+    ASSERT_FALSE(find_wheel(asked.sel.label(), asked.sel.num));
+    results_screen screen(sim.as_platform(), asked);
+    screen.enter();
+    EXPECT_TRUE(asked.map.empty());
+    EXPECT_EQ(text(control::numticket), "");
+    EXPECT_EQ(page(), std::vector<std::string>(5, ""));
 }
 
 }  // namespace

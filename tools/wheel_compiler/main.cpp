@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The wheel compiler: reads the catalogue's data files and writes them out as constant C++
-// arrays. It refuses the whole catalogue at the first faulty file, naming FILE:LINE, so a broken
-// wheel can never reach the application.
+// arrays. It refuses the whole catalogue at the first faulty file, naming FILE:LINE, and a set of
+// files that misses a key or gives one twice, naming the key, so a broken or incomplete catalogue
+// can never reach the application.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/catalogue_check.h"
 #include "engine/catalogue_keys.h"
-#include "engine/guarantee_check.h"
-#include "engine/required_counts.h"
+#include "engine/quoted_excerpt.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_odds.h"
 
@@ -47,36 +52,25 @@ std::string display_name(const fs::path& file, const fs::path& root) {
     return relative.string();
 }
 
-std::string draw_text(const draw_positions& draw) {
-    std::string text;
-    for (const auto p : draw)
-        text += (text.empty() ? "" : " ") + std::to_string(p);
-    return text;
-}
-
 wheel_record read_wheel(const fs::path& file, const fs::path& root) {
-    const auto name = display_name(file, root);
-    auto result = parse_wheel_file(read_text(file), name);
+    auto result = read_catalogue_wheel(read_text(file), display_name(file, root));
     if (result.error) throw compile_error{result.error->message()};
-    auto& wheel = *result.wheel;
-    const wheel_file_error at_header{name, wheel.header_line, ""};
-    if (!is_catalogue_key(wheel.label, wheel.pool)) {
-        auto e = at_header;
-        e.what =
-            "the catalogue has no key " + wheel.label + " with pool " + std::to_string(wheel.pool);
-        throw compile_error{e.message()};
-    }
-    const int t = *minimum_match_of(wheel.label);
-    if (const auto hole = first_uncovered_draw(t, wheel.pool, wheel.positions)) {
-        auto e = at_header;
-        e.what = "the wheel breaks its guarantee: draw " + draw_text(*hole) +
-                 " meets no ticket in " + std::to_string(t) + " positions";
-        throw compile_error{e.message()};
-    }
-    return std::move(wheel);
+    return std::move(*result.wheel);
 }
 
 using key = std::pair<std::string, int>;
+
+// Every key needs its wheel: the count a key shows comes from its wheel alone, so a missing file
+// must stop the build rather than leave a key that offers tickets it does not have.
+void refuse_missing_keys(const std::map<key, wheel_record>& wheels) {
+    std::string missing;
+    for (const auto& k : catalogue_keys()) {
+        if (wheels.contains({std::string(k.label), k.pool})) continue;
+        missing += (missing.empty() ? "" : "\n") + std::string("no wheel file gives ") +
+                   std::string(k.label) + " with pool " + std::to_string(k.pool);
+    }
+    if (!missing.empty()) throw compile_error{missing};
+}
 
 std::map<key, wheel_record> read_catalogue(const options& opts) {
     std::map<key, wheel_record> wheels;
@@ -93,6 +87,7 @@ std::map<key, wheel_record> read_catalogue(const options& opts) {
         where.emplace(k, name);
         wheels.emplace(std::move(k), std::move(wheel));
     }
+    refuse_missing_keys(wheels);
     return wheels;
 }
 
@@ -100,16 +95,15 @@ std::string array_name(const key& k) {
     return "wheel_" + std::string(1, k.first[0]) + "_5_" + std::to_string(k.second);
 }
 
-template <std::size_t N>
-void write_counts(std::ostream& out, const char* name, const std::string& label,
-                  const std::array<int, N>& required, const std::map<key, wheel_record>& wheels) {
-    // A key without its data file yet keeps the count the catalogue is built to.
-    out << "const std::array<int, " << N << "> " << name << " = {";
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto it = wheels.find({label, static_cast<int>(i) + pool_minimum});
-        out << (i ? ", " : "")
-            << (it != wheels.end() ? static_cast<int>(it->second.ticket_count()) : required[i]);
-    }
+// The counts of one label's wheels, by pool size; every key has its wheel by now.
+void write_counts(std::ostream& out, const char* name, std::string_view label,
+                  const std::map<key, wheel_record>& wheels) {
+    std::vector<std::size_t> counts;
+    for (int pool = pool_minimum; is_catalogue_key(label, pool); ++pool)
+        counts.push_back(wheels.at({std::string(label), pool}).ticket_count());
+    out << "const std::array<int, " << counts.size() << "> " << name << " = {";
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        out << (i ? ", " : "") << counts[i];
     out << "};\n";
 }
 
@@ -133,17 +127,47 @@ void write_source(std::ostream& out, const std::map<key, wheel_record>& wheels) 
     }
     out << "};\nextern const std::size_t entry_count = " << wheels.size()
         << ";\n}  // namespace catalogue_data\n\n";
-    write_counts(out, "tickets_2_5", "2/5", required_tickets_2_5, wheels);
-    write_counts(out, "tickets_3_5", "3/5", required_tickets_3_5, wheels);
-    write_counts(out, "tickets_4_5", "4/5", required_tickets_4_5, wheels);
+    write_counts(out, "tickets_2_5", "2/5", wheels);
+    write_counts(out, "tickets_3_5", "3/5", wheels);
+    write_counts(out, "tickets_4_5", "4/5", wheels);
     out << "\n}  // namespace wheelwright\n";
 }
 
-void write_if_changed(const fs::path& path, const std::string& text) {
-    if (fs::exists(path) && read_text(path) == text) return;
-    std::ofstream out(path, std::ios::binary);
+// Only a regular file of the same size is read back: a device such as /dev/full never ends.
+bool already_holds(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    const auto size = fs::file_size(path, ec);
+    return !ec && size == text.size() && read_text(path) == text;
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
-    if (!out) throw compile_error{path.string() + ": cannot be written"};
+    out.close();
+    if (!out) {
+        const int error = errno;
+        throw compile_error{path.string() + ": cannot be written: " + std::strerror(error)};
+    }
+}
+
+// The new text goes to a file beside the output and is renamed over it, so a build stopped by a
+// full disk or an interrupt leaves the old file or the new one, never part of one. An output
+// that is not a regular file (a pipe, a device) is written in place: renaming would replace it.
+// An unchanged output is left alone, so nothing that depends on it rebuilds.
+void write_output(const fs::path& path, const std::string& text) {
+    if (already_holds(path, text)) return;
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return write_file(path, text);
+    auto temporary = path;
+    temporary += ".tmp-" + std::to_string(getpid());
+    try {
+        write_file(temporary, text);
+        fs::rename(temporary, path);
+    } catch (...) {
+        fs::remove(temporary, ec);
+        throw;
+    }
 }
 
 options parse_arguments(int argc, char** argv) {
@@ -154,7 +178,7 @@ options parse_arguments(int argc, char** argv) {
             (arg == "--root" ? opts.root : opts.output) = argv[++i];
         } else if (arg.starts_with("--")) {
             throw compile_error{
-                "unknown option " + arg +
+                "unknown option " + quoted_excerpt(arg) +
                 "; usage: wheel-compiler [--root DIR] [--output FILE] WHEEL_FILE..."};
         } else {
             opts.inputs.emplace_back(arg);
@@ -173,7 +197,7 @@ int main(int argc, char** argv) {
         if (opts.output.empty()) return 0;
         std::ostringstream source;
         write_source(source, wheels);
-        write_if_changed(opts.output, source.str());
+        write_output(opts.output, source.str());
         return 0;
     } catch (const compile_error& e) {
         std::cerr << e.message << '\n';

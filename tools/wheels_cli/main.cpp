@@ -1,38 +1,46 @@
 // SPDX-License-Identifier: MIT
-// wheelwright-wheels: a look into the wheel catalogue from the command line.
-//   dump               every wheel on one line, in label then pool order
-//   check [FILE...]    verify the given wheel files, or the built-in catalogue, exhaustively
-//   show LABEL POOL    the odds of one wheel as two comment lines, then its tickets, one per line
-//   draw LABEL POOL    draw a pool at random and print every coupon page of that wheel
-//   narrow FILE POOL   the wheel of FILE made into one for a smaller pool, as a data file
-//   report             the keys whose wheel is larger than the count the catalogue is built to,
-//                      as the Markdown table that engine/wheels/README.md carries
+// wheelwright-wheels: a look into the wheel catalogue from the command line. The commands and
+// their arguments are the table `commands` below; `--help` prints it.
+//
+// Exit status: 0 done, 1 a wheel failed its check or the output could not be written, 2 the
+// command line was wrong (with the usage on standard error).
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/catalogue.h"
+#include "engine/catalogue_check.h"
+#include "engine/catalogue_keys.h"
 #include "engine/coupon.h"
 #include "engine/guarantee_check.h"
+#include "engine/quoted_excerpt.h"
 #include "engine/required_counts.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_narrowing.h"
+#include "engine/wheel_odds.h"
 #include "platform/system_random_source.h"
 
 namespace {
 
 using namespace wheelwright;
+using arguments = std::vector<std::string>;  // the command's own words, after its name
 
-constexpr const char* usage =
-    "usage: wheelwright-wheels dump | check [FILE...] | show LABEL POOL | draw LABEL POOL | narrow "
-    "FILE POOL | report";
-
+// A wrong command line: exit 2, with the usage.
 struct usage_error {
+    std::string message;
+};
+
+// A right command line that cannot be carried out (an unreadable or faulty file): exit 1.
+struct failure {
     std::string message;
 };
 
@@ -48,21 +56,35 @@ int pool_argument(const std::string& text) {
     int pool = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), pool);
     if (ec != std::errc{} || end != text.data() + text.size()) {
-        throw usage_error{"pool size '" + text + "' is not a whole number"};
+        throw usage_error{"pool size " + quoted_excerpt(text) + " is not a whole number"};
     }
     return pool;
 }
 
-wheel_pattern wheel_argument(const std::vector<std::string>& args) {
-    if (args.size() != 3) throw usage_error{std::string("expected LABEL POOL; ") + usage};
-    const auto pool = pool_argument(args[2]);
-    const auto found = find_wheel(args[1], pool);
-    if (!found)
-        throw usage_error{"the catalogue holds no wheel " + args[1] + " with pool " + args[2]};
+wheel_pattern wheel_argument(const arguments& args) {
+    const auto pool = pool_argument(args[1]);
+    const auto found = find_wheel(args[0], pool);
+    if (!found) {
+        throw usage_error{"the catalogue holds no wheel " + quoted_excerpt(args[0]) +
+                          " with pool " + std::to_string(pool)};
+    }
     return *found;
 }
 
-int dump() {
+std::optional<std::string> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string wheel_summary(std::string_view label, int pool, std::size_t tickets) {
+    return std::string(label) + ' ' + std::to_string(pool) + " (" + std::to_string(tickets) +
+           (tickets == 1 ? " ticket)" : " tickets)");
+}
+
+int dump(const arguments&) {
     for (const auto& entry : wheel_catalogue()) {
         std::cout << entry.label << ' ' << entry.pool << ':';
         for (std::size_t t = 0; t < entry.ticket_count(); ++t) {
@@ -73,12 +95,11 @@ int dump() {
     return 0;
 }
 
-bool report_check(std::string_view label, int pool, wheel_pattern pattern) {
-    const int t = minimum_match_of(label).value_or(0);
-    const auto hole = first_uncovered_draw(t, pool, pattern);
-    const auto tickets = pattern.size() / 5;
-    std::cout << (hole ? "FAIL " : "PASS ") << label << ' ' << pool << " (" << tickets
-              << (tickets == 1 ? " ticket)" : " tickets)");
+bool check_built_in(const catalogue_entry& entry) {
+    const int t = minimum_match_of(entry.label).value_or(0);
+    const auto hole = first_uncovered_draw(t, entry.pool, entry.pattern);
+    std::cout << (hole ? "FAIL " : "PASS ")
+              << wheel_summary(entry.label, entry.pool, entry.ticket_count());
     if (hole) {
         std::cout << ": draw";
         for (const auto p : *hole)
@@ -89,32 +110,32 @@ bool report_check(std::string_view label, int pool, wheel_pattern pattern) {
     return !hole;
 }
 
-wheel_file_result read_wheel_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw usage_error{path + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_wheel_file(text.str(), path);
-}
-
+// A file is judged by the compiler's own rule, so whatever passes here also builds.
 bool check_file(const std::string& path) {
-    const auto result = read_wheel_file(path);
+    const auto text = read_file(path);
+    if (!text) {
+        std::cout << "FAIL " << path << ": cannot be read\n";
+        return false;
+    }
+    const auto result = read_catalogue_wheel(*text, path);
     if (result.error) {
         std::cout << "FAIL " << result.error->message() << '\n';
         return false;
     }
-    return report_check(result.wheel->label, result.wheel->pool, result.wheel->positions);
+    const auto& wheel = *result.wheel;
+    std::cout << "PASS " << path << ": "
+              << wheel_summary(wheel.label, wheel.pool, wheel.ticket_count()) << '\n';
+    return true;
 }
 
-int check(const std::vector<std::string>& args) {
+int check(const arguments& files) {
     bool all_pass = true;
-    if (args.size() == 1) {
-        for (const auto& entry : wheel_catalogue()) {
-            all_pass = report_check(entry.label, entry.pool, entry.pattern) && all_pass;
-        }
+    if (files.empty()) {
+        for (const auto& entry : wheel_catalogue())
+            all_pass = check_built_in(entry) && all_pass;
     }
-    for (std::size_t i = 1; i < args.size(); ++i)
-        all_pass = check_file(args[i]) && all_pass;
+    for (const auto& file : files)
+        all_pass = check_file(file) && all_pass;
     return all_pass ? 0 : 1;
 }
 
@@ -128,15 +149,15 @@ void print_odds(std::string_view label, const wheel_odds& odds) {
          odds.draws_with_match);
 }
 
-int show(const std::vector<std::string>& args) {
+int show(const arguments& args) {
     const auto pattern = wheel_argument(args);
-    print_odds(args[1], find_entry(args[1], pool_argument(args[2]))->odds);
+    print_odds(args[0], find_entry(args[0], pool_argument(args[1]))->odds);
     for (std::size_t t = 0; t < pattern.size() / 5; ++t)
         std::cout << ticket_positions(pattern, t) << '\n';
     return 0;
 }
 
-int draw(const std::vector<std::string>& args) {
+int draw(const arguments& args) {
     const auto pattern = wheel_argument(args);
     system_random_source random;
     const auto nos = shuffled_draw_order(random);
@@ -156,7 +177,7 @@ int required_count(std::string_view label, int pool) {
     return required_tickets_4_5.at(i);
 }
 
-int report() {
+int report(const arguments&) {
     std::cout << "| label | pool | required | shipped | ratio |\n|---|---|---|---|---|\n";
     for (const auto& entry : wheel_catalogue()) {
         const int required = required_count(entry.label, entry.pool);
@@ -170,19 +191,20 @@ int report() {
     return 0;
 }
 
-int narrow(const std::vector<std::string>& args) {
-    if (args.size() != 3) throw usage_error{std::string("expected FILE POOL; ") + usage};
-    const auto result = read_wheel_file(args[1]);
-    if (result.error) throw usage_error{result.error->message()};
+int narrow(const arguments& args) {
+    const auto text = read_file(args[0]);
+    if (!text) throw failure{args[0] + ": cannot be read"};
+    const auto result = read_catalogue_wheel(*text, args[0]);
+    if (result.error) throw failure{result.error->message()};
     const auto& wider = *result.wheel;
-    const int pool = pool_argument(args[2]);
-    if (pool < 5 || pool >= wider.pool) {
-        throw usage_error{"the new pool must be smaller than " + std::to_string(wider.pool)};
+    const int pool = pool_argument(args[1]);
+    if (!is_catalogue_key(wider.label, pool) || pool >= wider.pool) {
+        throw usage_error{"the new pool must be one of the catalogue's for " + wider.label +
+                          " and smaller than " + std::to_string(wider.pool)};
     }
     const auto narrowed = narrow_wheel(wider.positions, pool);
-    const int t = minimum_match_of(wider.label).value_or(0);
-    if (!meets_guarantee(t, pool, narrowed))
-        throw usage_error{"the narrowed wheel lost its guarantee"};
+    if (!meets_guarantee(*minimum_match_of(wider.label), pool, narrowed))
+        throw failure{"the narrowed wheel lost its guarantee"};
     std::cout << "# Narrowed from the wheel for a pool of " << wider.pool << " ("
               << wider.ticket_count() << " tickets): positions above " << pool
               << " replaced ticket by ticket.\n"
@@ -194,25 +216,97 @@ int narrow(const std::vector<std::string>& args) {
     return 0;
 }
 
-int run(const std::vector<std::string>& args) {
-    if (args.empty()) throw usage_error{usage};
-    const auto& command = args.front();
-    if (command == "dump" && args.size() == 1) return dump();
-    if (command == "check") return check(args);
-    if (command == "show") return show(args);
-    if (command == "draw") return draw(args);
-    if (command == "report" && args.size() == 1) return report();
-    if (command == "narrow") return narrow(args);
-    throw usage_error{"unknown command '" + command + "'; " + usage};
+struct command {
+    std::string_view name;
+    std::string_view form;  // the arguments as the usage shows them
+    std::size_t fewest;     // words after the name
+    std::size_t most;
+    int (*run)(const arguments&);
+    std::string_view what;
+};
+
+constexpr std::size_t any_number = static_cast<std::size_t>(-1);
+
+constexpr command commands[] = {
+    {"dump", "", 0, 0, dump, "every wheel on one line, in label then pool order"},
+    {"check", "[FILE...]", 0, any_number, check,
+     "verify each wheel file as the compiler does, or the built-in catalogue"},
+    {"show", "LABEL POOL", 2, 2, show,
+     "the odds of one wheel as two comment lines, then its tickets, one per line"},
+    {"draw", "LABEL POOL", 2, 2, draw,
+     "draw a pool at random and print every coupon page of that wheel"},
+    {"narrow", "FILE POOL", 2, 2, narrow,
+     "the wheel of FILE made into one for a smaller pool, as a data file"},
+    {"report", "", 0, 0, report,
+     "the keys whose wheel differs in size from the published count, as a Markdown table"},
+};
+
+std::string usage() {
+    std::string text = "usage: wheelwright-wheels COMMAND [ARGUMENT...]\n";
+    constexpr std::size_t column = 22;  // where the descriptions start
+    const auto line = [&text](const std::string& left, std::string_view what) {
+        const auto gap = left.size() + 3 < column ? column - 2 - left.size() : 1;
+        text += "  " + left + std::string(gap, ' ') + std::string(what) + '\n';
+    };
+    for (const auto& c : commands)
+        line(std::string(c.name) + (c.form.empty() ? "" : " ") + std::string(c.form), c.what);
+    line("--help, -h", "this text");
+    line("--version", "the program's version");
+    return text;
+}
+
+std::string argument_count_error(const command& c, std::size_t given) {
+    const std::string name(c.name);
+    if (c.most == 0) return name + " takes no arguments; " + std::to_string(given) + " given";
+    return name + " takes " + std::string(c.form) + "; " + std::to_string(given) +
+           (given == 1 ? " argument" : " arguments") + " given";
+}
+
+int run(const arguments& words) {
+    if (words.empty()) throw usage_error{"no command given"};
+    const auto& name = words.front();
+    if (name == "--help" || name == "-h") {
+        std::cout << usage();
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "wheelwright-wheels " WHEELWRIGHT_VERSION "\n";
+        return 0;
+    }
+    for (const auto& c : commands) {
+        if (c.name != name) continue;
+        const arguments args(words.begin() + 1, words.end());
+        if (args.size() < c.fewest || args.size() > c.most)
+            throw usage_error{argument_count_error(c, args.size())};
+        return c.run(args);
+    }
+    throw usage_error{"unknown command " + quoted_excerpt(name)};
+}
+
+// Output that never arrived must not pass for success: `show 4/5 30 > /dev/full` fails.
+bool output_written() {
+    std::cout.flush();
+    return std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    int status = 0;
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        status = run(arguments(argv + 1, argv + argc));
     } catch (const usage_error& e) {
-        std::cerr << "wheelwright-wheels: " << e.message << '\n';
+        std::cerr << "wheelwright-wheels: " << e.message << '\n' << usage();
         return 2;
+    } catch (const failure& e) {
+        std::cerr << "wheelwright-wheels: " << e.message << '\n';
+        status = 1;
     }
+    if (!output_written()) {
+        const int error = errno;
+        std::cerr << "wheelwright-wheels: cannot write the output: " << std::strerror(error)
+                  << '\n';
+        return 1;
+    }
+    return status;
 }

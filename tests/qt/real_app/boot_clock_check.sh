@@ -3,6 +3,7 @@
 # The idle exit is judged on the boot clock, which goes on through a suspend: the real program
 # runs with a library that moves CLOCK_BOOTTIME (and its timers) and nothing else, so Qt's own
 # timers and animations see no suspend at all.
+# shellcheck source=tests/qt/real_app/real_app.sh
 source "$(dirname "$0")/real_app.sh"
 
 shift_file=$work/boot-clock-shift

@@ -3,6 +3,7 @@
 # With the session bus stopped (SIGSTOP: it takes calls and never answers), coming to the front
 # does not wait for it: the program answers Back on the splash screen at once. A call that
 # waited for the bus would hold it up for libdbus's 25 s.
+# shellcheck source=tests/qt/real_app/real_app.sh
 source "$(dirname "$0")/real_app.sh"
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &

@@ -4,10 +4,12 @@
 # and its full 900 s idle countdown, measured from outside on Qt's default render loop.
 #   QT_QPA_PLATFORM=xcb WINDOW_PROBE=build/ci/tests/qt/real_app/window_probe \
 #       bash tests/qt/real_app/full_countdown_measure.sh build/ci/app/wheelwright
+# shellcheck source=tests/qt/real_app/real_app.sh
 source "$(dirname "$0")/real_app.sh"
 
 "$WINDOW_PROBE" name=Wheelwright watch 180 470 10 >"$work/probe" &
 probe_pid=$!
+# shellcheck disable=SC2119  # start_app takes extra environment words; none here
 start_app
 to_front
 wait "$probe_pid" || fail "the splash screen could not be watched"

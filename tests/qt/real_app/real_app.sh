@@ -1,4 +1,6 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # ended_at and the like are read by the checks that source this file
 # Shared by the checks of the real program on a virtual display of their own: sourced, with
 # the program as the first argument. The tools come from the environment the test sets (WINDOW_PROBE,
 # BOOT_CLOCK_SHIFT). Times are wall-clock seconds as `date +%s.%N` prints them.
@@ -11,10 +13,10 @@ window=
 display_pid=
 cleanup_more=()
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
     local step
     for step in "${cleanup_more[@]}"; do eval "$step" || true; done
-    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
+    if [ -n "$display_pid" ]; then kill "$display_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,7 +28,8 @@ Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp 3>"$work/display" 2>"$work/
 display_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 
 now() { date +%s.%N; }
 # b - a, in seconds with milliseconds

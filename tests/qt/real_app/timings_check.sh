@@ -5,6 +5,7 @@
 # one (WHEELWRIGHT_IDLE_EXIT_SECONDS) and measures both its end and the bar's width on the way
 # against the clock. Animations driven by assumed frame times ran 4 % fast here: the splash in
 # 6.8 s, the countdown's end at 19.2 s, the bar 11 px short after 15 s.
+# shellcheck source=tests/qt/real_app/real_app.sh
 source "$(dirname "$0")/real_app.sh"
 
 countdown=20

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # A window destroyed by another client (as `xdotool windowclose` does) ends the program, as a
 # normal exit, instead of leaving it running with nothing on screen.
+# shellcheck source=tests/qt/real_app/real_app.sh
 source "$(dirname "$0")/real_app.sh"
 
+# shellcheck disable=SC2119  # start_app takes extra environment words; none here
 start_app
 to_front
 sleep 1
