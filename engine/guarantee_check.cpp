@@ -15,15 +15,15 @@ namespace {
 // branch is skipped whole.
 class coverage_walk {
   public:
-    coverage_walk(int minimum_match, int pool, std::span<const std::uint8_t> pattern)
-        : t_(minimum_match), pool_(pool), completions_(index_space(), 0) {
+    coverage_walk(int minimum_match, int draw_size, int pool, std::span<const std::uint8_t> pattern)
+        : t_(minimum_match), draw_size_(draw_size), pool_(pool), completions_(index_space(), 0) {
         for (std::size_t at = 0; at + 5 <= pattern.size(); at += 5) {
             record_ticket(pattern.subspan(at, 5));
         }
     }
 
     std::optional<draw_positions> first_uncovered() {
-        if (pool_ < 5) return std::nullopt;
+        if (pool_ < draw_size_) return std::nullopt;
         const std::uint64_t covering = t_ == 1 ? completions_[0] : 0;
         if (extend(0, 0, covering)) return draw_;
         return std::nullopt;
@@ -85,17 +85,18 @@ class coverage_walk {
     // Places position `depth` of the draw above `previous`, avoiding every position in `covering`;
     // true once a whole uncovered draw stands.
     bool extend(int depth, int previous, std::uint64_t covering) {
-        const int highest = pool_ - (4 - depth);
+        const int highest = pool_ - (draw_size_ - 1 - depth);
         for (int p = previous + 1; p <= highest; ++p) {
             if (covering & bit_of(static_cast<unsigned>(p))) continue;
             draw_[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(p);
-            if (depth == 4) return true;
+            if (depth == draw_size_ - 1) return true;
             if (extend(depth + 1, p, covering | completions_through_newest(depth))) return true;
         }
         return false;
     }
 
     int t_;
+    int draw_size_;
     int pool_;
     std::vector<std::uint64_t> completions_;
     draw_positions draw_{};
@@ -103,12 +104,19 @@ class coverage_walk {
 
 }  // namespace
 
-std::optional<draw_positions> first_uncovered_draw(int minimum_match, int pool,
-                                                   std::span<const std::uint8_t> pattern) {
+std::optional<draw_positions> first_uncovered_subset(int minimum_match, int draw_size, int pool,
+                                                     std::span<const std::uint8_t> pattern) {
+    if (draw_size < 1 || draw_size > 5)
+        throw std::invalid_argument("the guarantee check handles draws of 1 to 5 positions");
     if (minimum_match <= 0) return std::nullopt;
     if (pool > 64) throw std::invalid_argument("the guarantee check handles pools of up to 64");
-    if (minimum_match > 5) minimum_match = 5;
-    return coverage_walk(minimum_match, pool, pattern).first_uncovered();
+    if (minimum_match > draw_size) minimum_match = draw_size;
+    return coverage_walk(minimum_match, draw_size, pool, pattern).first_uncovered();
+}
+
+std::optional<draw_positions> first_uncovered_draw(int minimum_match, int pool,
+                                                   std::span<const std::uint8_t> pattern) {
+    return first_uncovered_subset(minimum_match, 5, pool, pattern);
 }
 
 }  // namespace wheelwright

@@ -93,8 +93,9 @@ bool wheel_reader::read_line(std::string_view line) {
 bool wheel_reader::read_header(const std::vector<std::string_view>& words) {
     if (wheel_) return fail("a second 'wheel' line; a file holds one wheel");
     if (words.size() != 3) return fail("expected 'wheel LABEL POOL'");
-    if (!minimum_match_of(words[1])) {
-        return fail("unknown guarantee label " + quoted(words[1]) + "; expected 2/5, 3/5 or 4/5");
+    if (!guarantee_of(words[1])) {
+        return fail("unknown guarantee label " + quoted(words[1]) +
+                    "; expected 2/5, 3/5 or 4/5 (or t/p for a design on part of a pool)");
     }
     const auto pool = parse_number(words[2]);
     if (!pool) return fail("bad token " + quoted(words[2]) + "; the pool size is a number");
@@ -181,6 +182,14 @@ std::optional<int> minimum_match_of(std::string_view label) {
     if (label == "3/5") return 3;
     if (label == "4/5") return 4;
     return std::nullopt;
+}
+
+std::optional<guarantee_label> guarantee_of(std::string_view label) {
+    if (label.size() != 3 || label[1] != '/') return std::nullopt;
+    const int match = label[0] - '0';
+    const int draw = label[2] - '0';
+    if (draw < 1 || draw > 5 || match < 1 || match > draw) return std::nullopt;
+    return guarantee_label{match, draw};
 }
 
 wheel_file_result parse_wheel_file(std::string_view text, std::string_view file_name) {

@@ -37,6 +37,16 @@ struct wheel_file_result {
 // The minimum match t of a guarantee label "t/5", or nothing for any other text.
 std::optional<int> minimum_match_of(std::string_view label);
 
+// "t/p": every p positions of the pool share at least t with some ticket. The catalogue's wheels
+// have p = 5; a design on part of a pool, from which the searches assemble wheels, may serve
+// fewer drawn positions.
+struct guarantee_label {
+    int minimum_match = 0;
+    int draw_size = 0;
+};
+
+std::optional<guarantee_label> guarantee_of(std::string_view label);
+
 // Reads one wheel from the text of a data file. Either the wheel or the first fault comes back;
 // a file is taken whole or not at all.
 wheel_file_result parse_wheel_file(std::string_view text, std::string_view file_name);

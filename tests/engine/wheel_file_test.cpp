@@ -50,5 +50,30 @@ TEST(WheelFile, MinimumMatchIsTheFirstFigureOfAnExactLabel) {
     }
 }
 
+TEST(WheelFile, GuaranteeOfReadsMatchAndDrawSize) {
+    struct expected {
+        const char* label;
+        int match;
+        int draw;
+    };
+    for (const auto& [label, match, draw] : {expected{"2/5", 2, 5}, expected{"3/3", 3, 3},
+                                             expected{"2/4", 2, 4}, expected{"1/1", 1, 1}}) {
+        const auto read = guarantee_of(label);
+        ASSERT_TRUE(read) << label;
+        EXPECT_EQ(read->minimum_match, match) << label;
+        EXPECT_EQ(read->draw_size, draw) << label;
+    }
+    for (const auto* other : {"", "4/3", "0/5", "2/6", "2/0", "25", "2/55", "a/5"}) {
+        EXPECT_FALSE(guarantee_of(other)) << other;
+    }
+}
+
+TEST(WheelFile, ReadsADesignOnPartOfAPool) {
+    const auto result = parse_wheel_file("wheel 3/3 7\ntickets 1\n1 2 3 4 5\n", "part");
+    ASSERT_FALSE(result.error) << result.error->message();
+    EXPECT_EQ(result.wheel->label, "3/3");
+    EXPECT_FALSE(minimum_match_of(result.wheel->label));
+}
+
 }  // namespace
 }  // namespace wheelwright
