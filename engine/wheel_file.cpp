@@ -196,4 +196,18 @@ wheel_file_result parse_wheel_file(std::string_view text, std::string_view file_
     return wheel_reader(file_name).read(text);
 }
 
+std::string format_wheel_file(const wheel_record& wheel, std::span<const std::string> comments) {
+    std::string text;
+    for (const auto& line : comments)
+        text += "# " + line + "\n";
+    text += "wheel " + wheel.label + " " + std::to_string(wheel.pool) + "\n";
+    text += "tickets " + std::to_string(wheel.ticket_count()) + "\n";
+    if (wheel.keeps_stored_order) text += "order as-stored\n";
+    for (std::size_t at = 0; at + 5 <= wheel.positions.size(); at += 5) {
+        for (std::size_t i = 0; i < 5; ++i)
+            text += std::to_string(wheel.positions[at + i]) + (i < 4 ? " " : "\n");
+    }
+    return text;
+}
+
 }  // namespace wheelwright

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ struct guarantee_label {
 };
 
 std::optional<guarantee_label> guarantee_of(std::string_view label);
+
+// The text of a data file holding `wheel`, in the form parse_wheel_file reads: each comment
+// line after "# ", then the header, the ticket count, 'order as-stored' if the wheel keeps its
+// order, and the tickets one per line.
+std::string format_wheel_file(const wheel_record& wheel, std::span<const std::string> comments);
 
 // Reads one wheel from the text of a data file. Either the wheel or the first fault comes back;
 // a file is taken whole or not at all.

@@ -75,5 +75,23 @@ TEST(WheelFile, ReadsADesignOnPartOfAPool) {
     EXPECT_FALSE(minimum_match_of(result.wheel->label));
 }
 
+TEST(WheelFile, WrittenFileReadsBackAsTheSameWheel) {
+    for (const bool stored_order : {false, true}) {
+        wheel_record wheel{"4/5", 9, {1, 2, 3, 4, 5, 1, 2, 3, 6, 7}, stored_order, 0};
+        if (stored_order)
+            std::swap_ranges(wheel.positions.begin(), wheel.positions.begin() + 5,
+                             wheel.positions.begin() + 5);
+        const std::vector<std::string> comments{"made by hand", "command: none"};
+        const auto text = format_wheel_file(wheel, comments);
+        EXPECT_TRUE(text.starts_with("# made by hand\n# command: none\nwheel 4/5 9\ntickets 2\n"))
+            << text;
+        const auto read = parse_wheel_file(text, "w");
+        ASSERT_FALSE(read.error) << read.error->message();
+        EXPECT_EQ(read.wheel->positions, wheel.positions);
+        EXPECT_EQ(read.wheel->keeps_stored_order, stored_order);
+        EXPECT_EQ(format_wheel_file(*read.wheel, comments), text);
+    }
+}
+
 }  // namespace
 }  // namespace wheelwright

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "tools/search/subcommands.h"
+
+#include <array>
+
+namespace wheelwright::search {
+
+std::span<const subcommand> subcommands() {
+    static const std::array all{anneal_command(), complete_command(), derive_command()};
+    return all;
+}
+
+}  // namespace wheelwright::search
