@@ -53,9 +53,12 @@ struct anneal_progress {
 
 // Anneals at a fixed size and descends on success: whenever every draw is covered the wheel goes
 // to on_covered(moves, moves_made) and loses a ticket (or orbit), and the search goes on one
-// smaller. Everything random comes from `rng`, so seed and budget decide the outcome.
-template <move_kind M, typename Covered>
-anneal_progress anneal(M& moves, const schedule& plan, portable_rng& rng, Covered&& on_covered) {
+// smaller. Everything random comes from `rng`, so seed and budget decide the outcome; stop() is
+// asked every few thousand moves whether to end early (a wall-clock limit, say), which ends the
+// run sooner but never changes what it finds up to then.
+template <move_kind M, typename Covered, typename Stop>
+anneal_progress anneal(M& moves, const schedule& plan, portable_rng& rng, Covered&& on_covered,
+                       Stop&& stop) {
     const metropolis rule(plan.temperature);
     anneal_progress progress;
     for (;;) {
@@ -69,6 +72,7 @@ anneal_progress anneal(M& moves, const schedule& plan, portable_rng& rng, Covere
             continue;
         }
         if (progress.moves >= plan.moves) break;
+        if (progress.moves % 4096 == 0 && stop()) break;
         ++progress.moves;
         const auto change = moves.propose(rng);
         if (!change) continue;
@@ -76,6 +80,11 @@ anneal_progress anneal(M& moves, const schedule& plan, portable_rng& rng, Covere
         moves.accept();
     }
     return progress;
+}
+
+template <move_kind M, typename Covered>
+anneal_progress anneal(M& moves, const schedule& plan, portable_rng& rng, Covered&& on_covered) {
+    return anneal(moves, plan, rng, on_covered, [] { return false; });
 }
 
 }  // namespace wheelwright::search

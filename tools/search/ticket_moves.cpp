@@ -53,12 +53,46 @@ std::optional<std::ptrdiff_t> ticket_moves::propose(portable_rng& rng) {
     if (cover_.size() == 0 || cover_.cost() == 0) return std::nullopt;
     ++clock_;
     const auto draw = cover_.space().draw(cover_.uncovered_draw(rng.index_below(cover_.cost())));
+    if (settings_.choice == ticket_choice::best) {
+        if (const auto change = propose_best(draw, rng)) return change;
+    }
     const auto index = pick_ticket(draw, rng);
     const auto ticket = cover_.ticket(index);
     const auto out = random_member(ticket & ~draw, rng);
     const auto in = random_member(draw & ~ticket, rng);
     proposed_ = {index, out, in};
     return cover_.swap_change(index, out, in);
+}
+
+// Every swap that covers the draw, from the tickets meeting it in t-1 points that are not tabu;
+// the one that uncovers fewest others is proposed (ties broken at random).
+std::optional<std::ptrdiff_t> ticket_moves::propose_best(point_set draw, portable_rng& rng) {
+    candidates_.clear();
+    for_each_subset(draw, cover_.space().shape().minimum_match - 1, [&](point_set lower) {
+        for (const auto index : cover_.tickets_through(colex_rank(lower))) {
+            if (!recently_changed(index)) candidates_.push_back(index);
+        }
+    });
+    std::optional<std::ptrdiff_t> best;
+    std::uint64_t ties = 0;
+    for (const auto index : candidates_) {
+        const auto ticket = cover_.ticket(index);
+        for (point_set outs = ticket & ~draw; outs; outs &= outs - 1) {
+            for (point_set ins = draw & ~ticket; ins; ins &= ins - 1) {
+                const auto out = outs & (0 - outs);
+                const auto in = ins & (0 - ins);
+                const auto change = cover_.swap_change(index, out, in);
+                if (!best || change < *best) {
+                    best = change;
+                    ties = 1;
+                    proposed_ = {index, out, in};
+                } else if (change == *best && rng.below(++ties) == 0) {
+                    proposed_ = {index, out, in};
+                }
+            }
+        }
+    }
+    return best;
 }
 
 void ticket_moves::accept() {

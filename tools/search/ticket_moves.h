@@ -11,9 +11,14 @@
 
 namespace wheelwright::search {
 
+// How a move picks its swap for the uncovered draw it took: one at random (the classic move), or
+// the one that uncovers fewest other draws.
+enum class ticket_choice { random, best };
+
 struct ticket_move_settings {
     int tabu = 20;              // a ticket changed this few moves ago is not moved again
     bool repair_single = true;  // with one draw left, look for a ticket that became redundant
+    ticket_choice choice = ticket_choice::random;
 };
 
 // Nurmela and Östergård's move on single tickets: take a random uncovered draw and a random
@@ -40,6 +45,7 @@ class ticket_moves {
     };
 
     std::size_t pick_ticket(point_set draw, portable_rng& rng);
+    std::optional<std::ptrdiff_t> propose_best(point_set draw, portable_rng& rng);
     bool recently_changed(std::size_t index) const {
         return changed_at_[index] + static_cast<std::uint64_t>(settings_.tabu) >= clock_;
     }

@@ -20,11 +20,14 @@ struct ticket_search_settings {
 
 // Called with every covering wheel smaller than those before it and the moves made so far.
 using covered_wheel = std::function<void(std::span<const point_set>, std::uint64_t moves)>;
+// Asked now and then whether to end the run early.
+using stop_request = std::function<bool()>;
 
 // Greedy completion of the start, then annealing on single tickets; everything random comes from
 // one generator seeded with `seed`.
-anneal_progress search_tickets(const cover_shape& shape, std::span<const point_set> start,
-                               const ticket_search_settings& settings, std::uint64_t seed,
-                               const covered_wheel& on_covered);
+anneal_progress search_tickets(
+    const cover_shape& shape, std::span<const point_set> start,
+    const ticket_search_settings& settings, std::uint64_t seed, const covered_wheel& on_covered,
+    const stop_request& stop = [] { return false; });
 
 }  // namespace wheelwright::search
