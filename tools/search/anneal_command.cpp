@@ -73,6 +73,10 @@ class found_wheels {
         tickets_.assign(tickets.begin(), tickets.end());
         made_ = made;
         written_ = false;
+        write_if_due();
+    }
+
+    void write_if_due() {
         if (clock::now() - last_write_ > std::chrono::seconds(5)) write();
     }
 
@@ -113,7 +117,10 @@ int run_anneal(std::span<const std::string> args) {
     const auto progress = search_tickets(
         shape, start, settings, given.count("seed"),
         [&](std::span<const point_set> tickets, std::uint64_t made) { found.found(tickets, made); },
-        [&] { return limit > 0 && seconds() > limit; });
+        [&] {
+            found.write_if_due();
+            return limit > 0 && seconds() > limit;
+        });
     found.write();
     std::cout << label << ' ' << shape.pool << ": best " << progress.best_size
               << " tickets at move " << progress.moves_at_best << "; " << progress.moves

@@ -6,7 +6,8 @@
 namespace wheelwright::search {
 
 std::span<const subcommand> subcommands() {
-    static const std::array all{anneal_command(), complete_command(), derive_command()};
+    static const std::array all{anneal_command(), complete_command(), derive_command(),
+                                record_command()};
     return all;
 }
 

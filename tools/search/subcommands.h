@@ -23,5 +23,6 @@ std::span<const subcommand> subcommands();
 subcommand anneal_command();
 subcommand complete_command();
 subcommand derive_command();
+subcommand record_command();
 
 }  // namespace wheelwright::search
