@@ -188,7 +188,12 @@ std::optional<guarantee_label> guarantee_of(std::string_view label) {
     if (label.size() != 3 || label[1] != '/') return std::nullopt;
     const int match = label[0] - '0';
     const int draw = label[2] - '0';
-    if (draw < 1 || draw > 5 || match < 1 || match > draw) return std::nullopt;
+    if (draw == 5) {
+        const auto catalogue_match = minimum_match_of(label);
+        if (!catalogue_match) return std::nullopt;
+        return guarantee_label{*catalogue_match, 5};
+    }
+    if (draw < 1 || draw > 4 || match < 1 || match > draw) return std::nullopt;
     return guarantee_label{match, draw};
 }
 

@@ -39,8 +39,8 @@ struct wheel_file_result {
 std::optional<int> minimum_match_of(std::string_view label);
 
 // "t/p": every p positions of the pool share at least t with some ticket. The catalogue's wheels
-// have p = 5; a design on part of a pool, from which the searches assemble wheels, may serve
-// fewer drawn positions.
+// have p = 5 and its labels only; a design on part of a pool, from which the searches assemble
+// wheels, may serve fewer drawn positions (t/p with 1 <= t <= p < 5).
 struct guarantee_label {
     int minimum_match = 0;
     int draw_size = 0;

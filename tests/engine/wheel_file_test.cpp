@@ -63,7 +63,7 @@ TEST(WheelFile, GuaranteeOfReadsMatchAndDrawSize) {
         EXPECT_EQ(read->minimum_match, match) << label;
         EXPECT_EQ(read->draw_size, draw) << label;
     }
-    for (const auto* other : {"", "4/3", "0/5", "2/6", "2/0", "25", "2/55", "a/5"}) {
+    for (const auto* other : {"", "4/3", "0/5", "1/5", "5/5", "2/6", "2/0", "25", "2/55", "a/5"}) {
         EXPECT_FALSE(guarantee_of(other)) << other;
     }
 }

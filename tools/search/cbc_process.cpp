@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "tools/search/cbc_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace wheelwright::search {
+namespace {
+
+// A folder of our own for the solver's files, removed however the run ends.
+class private_folder {
+  public:
+    private_folder() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(base && *base ? base : "/tmp") + "/wheelwright-cbc-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~private_folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    private_folder(const private_folder&) = delete;
+    private_folder& operator=(const private_folder&) = delete;
+
+    std::string file(const char* name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with its arguments, standard output and error into log_path; the exit status.
+int spawn_and_wait(const std::vector<std::string>& arguments, const std::string& log_path) {
+    std::vector<char*> argv;
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        throw std::runtime_error("cannot start " + arguments[0] + " (is coinor-cbc installed?)");
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("lost the cbc process");
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+std::optional<cbc_result> parse_cbc_solution(const std::string& text) {
+    std::istringstream in(text);
+    cbc_result result;
+    if (!std::getline(in, result.status)) return std::nullopt;
+    if (result.status.starts_with("Infeasible") ||
+        result.status.find("no solution") != std::string::npos)
+        return std::nullopt;
+    result.optimal = result.status.starts_with("Optimal");
+    std::string line;
+    while (std::getline(in, line)) {
+        // "   index name value reduced-cost", sometimes with a leading "**" for infeasibilities.
+        std::istringstream words(line);
+        std::string first, name;
+        double value = 0;
+        words >> first;
+        if (first == "**") words >> first;
+        if (!(words >> name >> value)) continue;
+        if (name.size() < 2 || name[0] != 'x' || value < 0.5) continue;
+        result.chosen.push_back(static_cast<std::uint32_t>(std::stoul(name.substr(1))));
+    }
+    return result;
+}
+
+cbc_result run_cbc(const cbc_request& request) {
+    const private_folder folder;
+    const auto model = folder.file("model.lp");
+    const auto solution = folder.file("solution.txt");
+    const auto log = folder.file("cbc.log");
+    {
+        std::ofstream out(model);
+        out << request.lp_text;
+        if (!out) throw std::runtime_error("cannot write the model for cbc");
+    }
+    std::vector<std::string> arguments{request.program, model, "threads", "1"};
+    if (request.node_limit > 0) {
+        arguments.insert(arguments.end(), {"maxNodes", std::to_string(request.node_limit)});
+    }
+    if (request.seconds > 0) {
+        arguments.insert(arguments.end(), {"seconds", std::to_string(request.seconds)});
+    }
+    arguments.insert(arguments.end(), {"solve", "solution", solution});
+    const int status = spawn_and_wait(arguments, log);
+    auto result = parse_cbc_solution(read_all(solution));
+    if (status != 0 || !result) {
+        throw std::runtime_error("cbc found no cover (exit " + std::to_string(status) +
+                                 "): " + read_all(log).substr(0, 2000));
+    }
+    return *result;
+}
+
+bool cbc_available(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::istringstream folders(path);
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace wheelwright::search
