@@ -1,44 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "tools/search/cbc_process.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
+#include "tools/search/child_process.h"
 
 namespace wheelwright::search {
 namespace {
-
-// A folder of our own for the solver's files, removed however the run ends.
-class private_folder {
-  public:
-    private_folder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(base && *base ? base : "/tmp") + "/wheelwright-cbc-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~private_folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    private_folder(const private_folder&) = delete;
-    private_folder& operator=(const private_folder&) = delete;
-
-    std::string file(const char* name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::string read_all(const std::string& path) {
     std::ifstream in(path);
@@ -49,26 +22,11 @@ std::string read_all(const std::string& path) {
 
 // Runs the program with its arguments, standard output and error into log_path; the exit status.
 int spawn_and_wait(const std::vector<std::string>& arguments, const std::string& log_path) {
-    std::vector<char*> argv;
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    pid_t child = 0;
-    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
+    try {
+        return wait_for_child(start_child(arguments, log_path)).status;
+    } catch (const std::runtime_error&) {
         throw std::runtime_error("cannot start " + arguments[0] + " (is coinor-cbc installed?)");
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("lost the cbc process");
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -97,7 +55,7 @@ std::optional<cbc_result> parse_cbc_solution(const std::string& text) {
 }
 
 cbc_result run_cbc(const cbc_request& request) {
-    const private_folder folder;
+    const private_folder folder("cbc");
     const auto model = folder.file("model.lp");
     const auto solution = folder.file("solution.txt");
     const auto log = folder.file("cbc.log");

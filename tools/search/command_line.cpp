@@ -22,16 +22,18 @@ Number parse_number(std::string_view name, const std::string& text) {
 options::options(std::string_view subcommand, std::span<const option_spec> specs,
                  std::span<const std::string> args)
     : subcommand_(subcommand), specs_(specs) {
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        const auto& word = args[i];
+    for (std::size_t i = 0; i < args.size();) {
+        const auto& word = args[i++];
         if (!word.starts_with("--")) throw usage_error("expected an option, not '" + word + "'");
         const auto name = word.substr(2);
-        bool known = false;
-        for (const auto& spec : specs)
-            known = known || spec.name == name;
-        if (!known) throw usage_error(subcommand_ + " has no option " + word);
-        if (i + 1 >= args.size()) throw usage_error(word + " needs a value");
-        if (!values_.emplace(name, args[i + 1]).second) throw usage_error(word + " is given twice");
+        const option_spec* spec = nullptr;
+        for (const auto& candidate : specs) {
+            if (candidate.name == name) spec = &candidate;
+        }
+        if (!spec) throw usage_error(subcommand_ + " has no option " + word);
+        if (!spec->flag && i >= args.size()) throw usage_error(word + " needs a value");
+        const auto value = spec->flag ? std::string("on") : args[i++];
+        if (!values_.emplace(name, value).second) throw usage_error(word + " is given twice");
     }
     for (const auto& spec : specs) {
         if (values_.contains(spec.name)) continue;

@@ -24,6 +24,7 @@ struct option_spec {
     bool recorded = true;
     bool optional = false;
     std::string_view help;
+    bool flag = false;  // given alone, without a value
 };
 
 // The options of one call, checked against the subcommand's specs.

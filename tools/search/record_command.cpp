@@ -3,7 +3,6 @@
 // catalogue's README from the data files themselves.
 
 #include <array>
-#include <fstream>
 #include <iostream>
 
 #include "tools/search/catalogue_record.h"
@@ -25,9 +24,7 @@ int run_record(std::span<const std::string> args) {
     const auto& readme = given.text("readme");
     const auto text =
         replace_between(read_text(readme), size_list_begin, size_list_end, size_list(entries));
-    std::ofstream out(readme, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) throw wheel_io_error(readme + ": cannot be written");
+    save_text(readme, text);
     std::cout << entries.size() << " keys read; " << readme << " updated\n";
     return 0;
 }

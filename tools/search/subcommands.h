@@ -24,6 +24,7 @@ subcommand anneal_command();
 subcommand complete_command();
 subcommand derive_command();
 subcommand record_command();
+subcommand regenerate_command();
 subcommand orbits_command();
 subcommand parts_command();
 subcommand plane_command();

@@ -67,16 +67,20 @@ bool proves(const wheel_record& wheel) {
                                                 wheel.pool, wheel.positions);
 }
 
-void save_wheel(const std::string& path, const wheel_record& wheel,
-                std::span<const std::string> comments) {
+void save_text(const std::string& path, const std::string& text) {
     const auto partial = path + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << format_wheel_file(wheel, comments);
+        out << text;
         if (!out) throw wheel_io_error(partial + ": cannot be written");
     }
     if (std::rename(partial.c_str(), path.c_str()) != 0)
         throw wheel_io_error(path + ": cannot be replaced");
+}
+
+void save_wheel(const std::string& path, const wheel_record& wheel,
+                std::span<const std::string> comments) {
+    save_text(path, format_wheel_file(wheel, comments));
 }
 
 }  // namespace wheelwright::search

@@ -36,6 +36,9 @@ bool proves(const wheel_record& wheel);
 void save_wheel(const std::string& path, const wheel_record& wheel,
                 std::span<const std::string> comments);
 
+// Replaces a file's text whole, through a temporary file and a rename.
+void save_text(const std::string& path, const std::string& text);
+
 // The whole text of a file.
 std::string read_text(const std::string& path);
 
