@@ -31,9 +31,9 @@ void write_design(const std::string& out, const std::string& label, int pool,
                   const std::string& command) {
     const auto wheel = record_of(label, pool, tickets);
     if (!proves(wheel))
-        throw wheel_io_error("the " + label + " design for pool " + std::to_string(pool) +
+        throw wheel_io_error("the " + label + (label.ends_with("/5") ? " wheel" : " design") + " for pool " + std::to_string(pool) +
                              " fails its proof; not written");
-    const std::array<std::string, 2> comments{label + " design for pool " + std::to_string(pool) +
+    const std::array<std::string, 2> comments{label + (label.ends_with("/5") ? " wheel" : " design") + " for pool " + std::to_string(pool) +
                                                   ": " + std::to_string(wheel.ticket_count()) +
                                                   " tickets " + how + ".",
                                               command};
