@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <vector>
 
-#include "advertising_service.h"
+#include "ads/advertising_service.h"
 
 namespace wheelwright {
 

@@ -1,4 +1,5 @@
-#include "interstitial_adverts.h"
+// SPDX-License-Identifier: MIT
+#include "ads/interstitial_adverts.h"
 
 namespace wheelwright {
 

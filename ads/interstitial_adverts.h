@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
 
-#include "advert_steps.h"
-#include "advertising_service.h"
+#include "ads/advertising_service.h"
+#include "screens/advert_steps.h"
 
 namespace wheelwright {
 

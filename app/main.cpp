@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 
-#include "qt_shell.h"
+#include "app/qt_shell.h"
 
 namespace {
 long long wall_clock_microseconds() {

@@ -1,11 +1,12 @@
-#include "qt_shell.h"
+// SPDX-License-Identifier: MIT
+#include "app/qt_shell.h"
 
 #include <stdexcept>
 
-#include "ad_unit.h"
-#include "clip_item.h"
+#include "ads/ad_unit.h"
+#include "lifecycle/qt/clip_item.h"
 #ifdef Q_OS_ANDROID
-#include "android_advertising_service.h"
+#include "ads/android/android_advertising_service.h"
 #endif
 
 namespace wheelwright {
@@ -19,14 +20,14 @@ qt_shell::qt_shell(std::function<void()> end_run, qtquick::house_advert_settings
     const auto roots = engine_.rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!window_) throw std::runtime_error("the main layout did not load");
-    device_ = std::make_unique<qtquick::qt_platform>(
+    qt_platform_ = std::make_unique<qtquick::qt_platform>(
         *window_, QUrl(QStringLiteral("qrc:/Wheelwright/Sounds/")), std::move(end_run));
-    bundle_ = std::make_unique<platform>(device_->bundle());
+    platform& platform = qt_platform_->as_platform();
     make_advertising_service(adverts);
     adverts_ = std::make_unique<interstitial_adverts>(*advert_service_, std::string(ad_unit_id));
-    lifecycle_ = std::make_unique<app_lifecycle>(*bundle_);
-    app_ = std::make_unique<wheel_app>(*bundle_, *adverts_, *lifecycle_);
-    qtquick::bind_clips(*window_, bundle_->keys, bundle_->services);
+    lifecycle_ = std::make_unique<app_lifecycle>(platform);
+    app_ = std::make_unique<wheel_app>(platform, *adverts_, *lifecycle_);
+    qtquick::bind_clips(*window_, platform.keys, platform.services);
 }
 
 // A phone shows the platform's adverts; the desktop its house interstitial, made after the
@@ -42,8 +43,8 @@ void qt_shell::make_advertising_service([[maybe_unused]] qtquick::house_advert_s
 }
 
 void qt_shell::start() {
-    device_->build_deferred();
-    device_->screens().start();
+    qt_platform_->build_deferred();
+    qt_platform_->screens().start();
 }
 
 void qt_shell::start_on_first_frame() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QQmlApplicationEngine>
@@ -5,11 +6,11 @@
 #include <functional>
 #include <memory>
 
-#include "app_lifecycle.h"
-#include "house_advert_service.h"
-#include "interstitial_adverts.h"
-#include "qt_platform.h"
-#include "wheel_app.h"
+#include "ads/interstitial_adverts.h"
+#include "ads/qt/house_advert_service.h"
+#include "app/wheel_app.h"
+#include "lifecycle/app_lifecycle.h"
+#include "platform/qt/qt_platform.h"
 
 namespace wheelwright {
 
@@ -33,7 +34,7 @@ class qt_shell {
     void start_on_first_frame();
 
     QQuickWindow& window() { return *window_; }
-    qtquick::qt_platform& device() { return *device_; }
+    qtquick::qt_platform& qt_platform() { return *qt_platform_; }
     // The desktop's house interstitial; none on a phone.
     qtquick::house_advert_service* house_advert() { return house_advert_; }
     wheel_app& app() { return *app_; }
@@ -41,8 +42,7 @@ class qt_shell {
   private:
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
-    std::unique_ptr<qtquick::qt_platform> device_;
-    std::unique_ptr<platform> bundle_;
+    std::unique_ptr<qtquick::qt_platform> qt_platform_;
     void make_advertising_service(qtquick::house_advert_settings adverts);
 
     std::unique_ptr<advertising_service> advert_service_;

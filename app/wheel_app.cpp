@@ -1,9 +1,10 @@
-#include "wheel_app.h"
+// SPDX-License-Identifier: MIT
+#include "app/wheel_app.h"
 
 namespace wheelwright {
 
-wheel_app::wheel_app(platform& device, advert_steps& adverts, lifecycle_steps& lifecycle)
-    : flow_(device, state_, adverts, lifecycle) {
+wheel_app::wheel_app(platform& platform, advert_steps& adverts, lifecycle_steps& lifecycle)
+    : flow_(platform, state_, adverts, lifecycle) {
     flow_.attach();
 }
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "advert_steps.h"
-#include "flow_state.h"
-#include "lifecycle_steps.h"
-#include "platform.h"
-#include "screen_flow.h"
+#include "platform/platform.h"
+#include "screens/advert_steps.h"
+#include "screens/flow_state.h"
+#include "screens/lifecycle_steps.h"
+#include "screens/screen_flow.h"
 
 namespace wheelwright {
 
@@ -13,7 +14,7 @@ namespace wheelwright {
 // starts the run.
 class wheel_app {
   public:
-    wheel_app(platform& device, advert_steps& adverts, lifecycle_steps& lifecycle);
+    wheel_app(platform& platform, advert_steps& adverts, lifecycle_steps& lifecycle);
 
     wheel_app(const wheel_app&) = delete;
     wheel_app& operator=(const wheel_app&) = delete;

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Speed of the engine's hot paths: verifying the whole catalogue, and filling one coupon page.
 // Run: build/ci/bench/engine_bench
 
 #include <benchmark/benchmark.h>
 
-#include "catalogue.h"
-#include "coupon.h"
-#include "guarantee_check.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
+#include "engine/guarantee_check.h"
+#include "platform/system_random_source.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up and memory of the app against the smallest Qt Quick program, side by side in one
 # run: wall time from launch to the first frame on screen (each program prints the wall clock of
 # its first frame), and peak resident memory over the whole run, over RUNS runs each (default

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The advertising ad-unit identifier is a build setting. It has the form the network issues:
 # an 11-character publisher prefix, 16 digits, a slash and 10 digits (38 characters). The tree
 # holds only a placeholder of that form; a release build passes the real one.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a phone build of the program needs: the package template with our manifest, Java helpers
 # and icons, the package identity and SDK levels, and the Android-only sources. Used only when
 # CMake targets Android (a Qt for Android kit); the desktop build never reads this file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Programs that run during the build (the wheel compiler, the click synthesiser) must run on the
 # build machine. A native build makes them itself; a cross build (Android) takes them from a
 # desktop build of this project named by WHEELWRIGHT_HOST_TOOLS, e.g. build/ci.

@@ -1,4 +1,5 @@
-#include "catalogue.h"
+// SPDX-License-Identifier: MIT
+#include "engine/catalogue.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string_view>
 
-#include "selection.h"
+#include "engine/selection.h"
 
 namespace wheelwright {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -5,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "draw.h"
+#include "engine/draw.h"
 
 namespace wheelwright {
 

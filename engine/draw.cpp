@@ -1,4 +1,5 @@
-#include "draw.h"
+// SPDX-License-Identifier: MIT
+#include "engine/draw.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
 #include <span>
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace wheelwright {
 

@@ -1,4 +1,5 @@
-#include "guarantee_check.h"
+// SPDX-License-Identifier: MIT
+#include "engine/guarantee_check.h"
 
 #include <bit>
 #include <stdexcept>

@@ -1,4 +1,5 @@
-#include "selection.h"
+// SPDX-License-Identifier: MIT
+#include "engine/selection.h"
 
 namespace wheelwright {
 namespace {

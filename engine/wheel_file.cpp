@@ -1,4 +1,5 @@
-#include "wheel_file.h"
+// SPDX-License-Identifier: MIT
+#include "engine/wheel_file.h"
 
 #include <array>
 #include <charconv>

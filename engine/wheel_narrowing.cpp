@@ -1,4 +1,5 @@
-#include "wheel_narrowing.h"
+// SPDX-License-Identifier: MIT
+#include "engine/wheel_narrowing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,13 @@
-#include "app_lifecycle.h"
+// SPDX-License-Identifier: MIT
+#include "lifecycle/app_lifecycle.h"
 
-#include "control_names.h"
-#include "lifecycle_constants.h"
+#include "contract/control_names.h"
+#include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright {
 
 void app_lifecycle::register_on_splash() {
-    app_services& services = device_.services;
+    app_services& services = platform_.services;
     if (!services.has_handler(app_event_kind::activate)) {
         services.add_handler(app_event_kind::activate, {this, "handleActivate"},
                              [this](app_event& e) { handleActivate(e); }, holding::strong, {});
@@ -19,29 +20,29 @@ void app_lifecycle::register_on_splash() {
 
 // Cancelling leaves the bar where it stopped, so the player sees how far the countdown got.
 void app_lifecycle::handleActivate(app_event&) {
-    device_.services.keep_awake();
-    device_.animation.cancel_all(barra_para_salir());
+    platform_.services.keep_awake();
+    platform_.animation.cancel_all(barra_para_salir());
 }
 
 // Cancels nothing itself: a new animation of the bar replaces one still running, so a second
 // deactivation gives the full 900 s again.
 void app_lifecycle::handleDeactivate(app_event&) {
-    device_.sound.stop_all();
+    platform_.sound.stop_all();
     displayed_object& bar = barra_para_salir();
     bar.set_width(lifecycle::exit_bar_full_width);
-    device_.animation.animate_width(bar, {.target = 0,
-                                          .seconds = lifecycle::idle_exit_seconds,
-                                          .delay_seconds = 0,
-                                          .curve = easing_curve::linear,
-                                          .on_complete = [this] { salir_de_aplicacion(); }});
+    platform_.animation.animate_width(bar, {.target = 0,
+                                            .seconds = lifecycle::idle_exit_seconds,
+                                            .delay_seconds = 0,
+                                            .curve = easing_curve::linear,
+                                            .on_complete = [this] { salir_de_aplicacion(); }});
 }
 
 void app_lifecycle::salir_de_aplicacion() {
-    device_.services.exit();
+    platform_.services.exit();
 }
 
 displayed_object& app_lifecycle::barra_para_salir() {
-    return device_.controls.object_named(control::barra_para_salir);
+    return platform_.controls.object_named(control::barra_para_salir);
 }
 
 }  // namespace wheelwright

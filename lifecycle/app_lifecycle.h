@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "lifecycle_steps.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "screens/lifecycle_steps.h"
 
 namespace wheelwright {
 
@@ -11,7 +12,7 @@ namespace wheelwright {
 // there is no timer or flag beside it.
 class app_lifecycle final : public lifecycle_steps {
   public:
-    explicit app_lifecycle(platform& device) : device_(device) {}
+    explicit app_lifecycle(platform& platform) : platform_(platform) {}
 
     app_lifecycle(const app_lifecycle&) = delete;
     app_lifecycle& operator=(const app_lifecycle&) = delete;
@@ -27,7 +28,7 @@ class app_lifecycle final : public lifecycle_steps {
   private:
     displayed_object& barra_para_salir();
 
-    platform& device_;
+    platform& platform_;
 };
 
 }  // namespace wheelwright

@@ -1,6 +1,7 @@
-#include "botones_android.h"
+// SPDX-License-Identifier: MIT
+#include "lifecycle/botones_android.h"
 
-#include "lifecycle_constants.h"
+#include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 
-#include "animated_clip.h"
-#include "app_services.h"
-#include "keys.h"
+#include "lifecycle/animated_clip.h"
+#include "platform/app_services.h"
+#include "platform/keys.h"
 
 namespace wheelwright {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
 
-#include "controls.h"
-#include "easing.h"
+#include "platform/controls.h"
+#include "platform/easing.h"
 
 namespace wheelwright {
 

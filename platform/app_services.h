@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "handler_list.h"
+#include "platform/handler_list.h"
 
 namespace wheelwright {
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include <cctype>
 
-#include "app_services.h"
+#include "platform/app_services.h"
 
 namespace wheelwright {
 

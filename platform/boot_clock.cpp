@@ -1,4 +1,5 @@
-#include "boot_clock.h"
+// SPDX-License-Identifier: MIT
+#include "platform/boot_clock.h"
 
 #if defined(__linux__)
 #include <time.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 
-#include "handler_list.h"
+#include "platform/handler_list.h"
 
 namespace wheelwright {
 

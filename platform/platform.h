@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "animation.h"
-#include "app_services.h"
-#include "controls.h"
-#include "keys.h"
-#include "random_source.h"
-#include "screen_sequence.h"
-#include "sound.h"
+#include "engine/random_source.h"
+#include "platform/animation.h"
+#include "platform/app_services.h"
+#include "platform/controls.h"
+#include "platform/keys.h"
+#include "platform/screen_sequence.h"
+#include "platform/sound.h"
 
 namespace wheelwright {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "screen_sequence.h"
+#include "platform/screen_sequence.h"
 
 namespace wheelwright {
 

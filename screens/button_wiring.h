@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 namespace wheelwright {
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 
-#include "catalogue.h"
-#include "draw.h"
-#include "selection.h"
-#include "sound.h"
+#include "engine/catalogue.h"
+#include "engine/draw.h"
+#include "engine/selection.h"
+#include "platform/sound.h"
 
 namespace wheelwright {
 

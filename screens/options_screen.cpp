@@ -1,14 +1,25 @@
-#include "options_screen.h"
+// SPDX-License-Identifier: MIT
+#include "screens/options_screen.h"
 
 #include <string>
 
-#include "button_wiring.h"
-#include "control_names.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "screens/button_wiring.h"
 
 namespace wheelwright {
 
-options_screen::options_screen(control_set& controls, flow_state& state)
-    : controls_(controls), state_(state) {}
+options_screen::options_screen(platform& platform, flow_state& state)
+    : platform_(platform), controls_(platform.controls), state_(state) {}
+
+void options_screen::enter() {
+    show_selection();
+    wire(controls_.button_named(control::boton_play), [this](const auto& e) { playClick(e); });
+    wire(controls_.button_named(control::g_menos), [this](const auto& e) { gmenosClick(e); });
+    wire(controls_.button_named(control::g_mas), [this](const auto& e) { gmasClick(e); });
+    wire(controls_.button_named(control::n_menos), [this](const auto& e) { nmenosClick(e); });
+    wire(controls_.button_named(control::n_mas), [this](const auto& e) { nmasClick(e); });
+}
 
 void options_screen::show_selection() {
     controls_.text_field_named(control::numeros).set_text(std::to_string(state_.sel.num));
@@ -22,11 +33,9 @@ void options_screen::check_numbers() {
     controls_.button_named(control::boton_play).set_visible(shown.play_visible);
 }
 
-void options_screen::wire_selectors() {
-    wire(controls_.button_named(control::g_menos), [this](const auto& e) { gmenosClick(e); });
-    wire(controls_.button_named(control::g_mas), [this](const auto& e) { gmasClick(e); });
-    wire(controls_.button_named(control::n_menos), [this](const auto& e) { nmenosClick(e); });
-    wire(controls_.button_named(control::n_mas), [this](const auto& e) { nmasClick(e); });
+void options_screen::playClick(const press_event&) {
+    state_.click();
+    platform_.screens.show(generar_label, run_mode::running_on);
 }
 
 void options_screen::after_guarantee_step(bool taken) {

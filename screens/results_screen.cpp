@@ -1,16 +1,27 @@
-#include "results_screen.h"
+// SPDX-License-Identifier: MIT
+#include "screens/results_screen.h"
 
-#include "control_names.h"
-#include "coupon.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "engine/coupon.h"
+#include "screens/button_wiring.h"
 
 namespace wheelwright {
 
-results_screen::results_screen(control_set& controls, flow_state& state, random_source& random)
-    : controls_(controls), state_(state), random_(random) {}
+results_screen::results_screen(platform& platform, flow_state& state)
+    : platform_(platform), controls_(platform.controls), state_(state) {}
+
+void results_screen::enter() {
+    begin_draw();
+    wire(controls_.button_named(control::bde), [this](const auto& e) { bdeClick(e); });
+    wire(controls_.button_named(control::biz), [this](const auto& e) { bizClick(e); });
+    wire(controls_.button_named(control::bmenu), [this](const auto& e) { bmenuClick(e); });
+    dispatch();
+}
 
 void results_screen::begin_draw() {
     state_.ticket = 0;
-    state_.nos = shuffled_draw_order(random_);
+    state_.nos = shuffled_draw_order(platform_.random);
 }
 
 void results_screen::dispatch() {
@@ -40,6 +51,11 @@ void results_screen::bizClick(const press_event&) {
     state_.click();
     state_.ticket -= tickets_per_page;
     generar();
+}
+
+void results_screen::bmenuClick(const press_event&) {
+    state_.click();
+    platform_.screens.show(opciones, run_mode::halted);
 }
 
 }  // namespace wheelwright

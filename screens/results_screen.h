@@ -1,34 +1,35 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls.h"
-#include "flow_state.h"
-#include "random_source.h"
+#include "platform/platform.h"
+#include "screens/flow_state.h"
 
 namespace wheelwright {
 
-// The draw and the coupon pages as the results screen shows them. Paging clicks only when the
-// page changes, and never draws again.
+// The draw and the coupon pages as the results screen shows them, its page buttons and bmenu.
+// Paging clicks only when the page changes, and never draws again.
 class results_screen {
   public:
-    results_screen(control_set& controls, flow_state& state, random_source& random);
+    results_screen(platform& platform, flow_state& state);
 
-    // Page index 0 and a new draw order.
-    void begin_draw();
-
-    // The wheel of the selection into map, then generar; a selection without a wheel leaves
-    // both alone.
-    void dispatch();
+    // A new draw from the first page; a selection without a wheel leaves map and the page
+    // alone.
+    void enter();
 
     // Fills numticket and l0..l4 for the page that starts at ticket.
     void generar();
 
     void bdeClick(const press_event&);
     void bizClick(const press_event&);
+    void bmenuClick(const press_event&);
 
   private:
+    void begin_draw();
+    void dispatch();
+
+    platform& platform_;
     control_set& controls_;
     flow_state& state_;
-    random_source& random_;
 };
 
 }  // namespace wheelwright

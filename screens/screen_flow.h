@@ -1,19 +1,21 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "advert_steps.h"
-#include "flow_state.h"
-#include "lifecycle_steps.h"
-#include "options_screen.h"
-#include "platform.h"
-#include "results_screen.h"
+#include "platform/platform.h"
+#include "screens/advert_steps.h"
+#include "screens/flow_state.h"
+#include "screens/lifecycle_steps.h"
+#include "screens/options_screen.h"
+#include "screens/results_screen.h"
+#include "screens/title_screen.h"
 
 namespace wheelwright {
 
-// The four screens' entries, the buttons that move between screens, and the Back and Menu
-// keys. The advert and lifecycle steps run where the entries call them.
+// The four screens' entries and the Back and Menu keys; each screen wires its own buttons. The
+// advert and lifecycle steps run where the entries call them.
 class screen_flow {
   public:
-    screen_flow(platform& device, flow_state& state, advert_steps& adverts,
+    screen_flow(platform& platform, flow_state& state, advert_steps& adverts,
                 lifecycle_steps& lifecycle);
 
     // Gives each screen of the sequence its label and entry; runs none of them.
@@ -24,22 +26,17 @@ class screen_flow {
     void options_entry();
     void results_entry();
 
-    void bpClick(const press_event&);
-    void playClick(const press_event&);
-    void bmenuClick(const press_event&);
     void handleKeyDown(key_event& event);
-
-    options_screen& options() { return options_; }
-    results_screen& results() { return results_; }
 
   private:
     void start_splash_animation();
     void splash_complete();
 
-    platform& device_;
+    platform& platform_;
     flow_state& state_;
     advert_steps& adverts_;
     lifecycle_steps& lifecycle_;
+    title_screen title_;
     options_screen options_;
     results_screen results_;
 };

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the catalogue scripts: builds the command-line tool once and reads ticket counts.
 # Sourced from the top level of the repository.
 cmake --preset ci >/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, testing and running Wheelwright need.
 # Packages already present are left alone, so a second run costs nothing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Merges a search branch, taking its side of every conflict (a search only ever rewrites its own
 # files and the catalogue's data), then lets the catalogue take the smaller wheel per key and
 # narrow from above, rewrites the over-count record, and checks the build and tests.

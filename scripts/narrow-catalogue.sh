@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A wheel for pool v can always be made from the wheel for v + 1 (wheelwright-wheels narrow), so
 # no key needs more tickets than the key above it. This walks each guarantee from its largest
 # pool down and replaces a wheel that is over its count by the narrowed wheel from above whenever

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The catalogue takes, key by key, the smallest proven wheel of its searches: the general search
 # (tools/wheel_search, which writes engine/wheels/ itself), the two-part construction from
 # covering designs (tools/covering_designs/wheels/, for "3/5") and the covers by whole orbits of

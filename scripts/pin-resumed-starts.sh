@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A wheel found by resuming from the catalogue's own wheel records "--start engine/wheels/KEY",
 # which it has since replaced. This keeps the wheel it started from (the catalogue's file at
 # COMMIT) under tools/wheel_search/starts/ and points the recorded command there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Rebuilds every searched wheel of the catalogue from the committed tools, seeds and budgets,
 # in a throwaway worktree of HEAD, in the order the catalogue was made:
 #   1. the covering designs and their two-part "3/5" wheels (tools/covering_designs),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the app and opens it in a window. With no display, runs it on a virtual one (Xvfb)
 # instead, walks through the four screens by real presses and writes a PNG of each into
 # build/screens (or the folder given as the first argument).

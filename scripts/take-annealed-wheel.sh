@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes a wheel that lotto-anneal wrote into the catalogue when it is smaller than the one
 # there, and records in it the command that rebuilds exactly it (the floor set to its size, so
 # the replay stops where this run's wheel was found). Usage: take-annealed-wheel.sh FILE...

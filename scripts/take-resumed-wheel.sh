@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes a wheel that wheel-search found by resuming from the catalogue's own wheel for its key
 # (--start engine/wheels/KEY.wheels) when it is smaller than the catalogue's. The wheel it
 # resumed from is kept under tools/wheel_search/starts/, and the recorded command is rewritten

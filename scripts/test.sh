@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test twice: optimised (preset ci), and
 # under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Rewrites the over-count list in engine/wheels/README.md from the catalogue as built, so the
 # record always tells the truth about what ships. Run after any change to engine/wheels/.
 set -euo pipefail

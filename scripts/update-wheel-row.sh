@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Rewrites the rows of engine/wheels/README.md's per-key table for the given wheels from what
 # each file records and declares: a searched wheel's method, smallest found, seed and seconds; a
 # two-part wheel's covering designs; a narrowed wheel's pool above.

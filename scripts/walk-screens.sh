@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the app on the X display in $DISPLAY, walks through its four screens by real presses
 # (xdotool) and writes a PNG of each into OUTPUT_DIR, with the house interstitial that covers the
 # results when they first appear. Fails if the app stops, if a screen is

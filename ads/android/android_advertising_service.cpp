@@ -1,4 +1,5 @@
-#include "android_advertising_service.h"
+// SPDX-License-Identifier: MIT
+#include "ads/android/android_advertising_service.h"
 
 #include <QCoreApplication>
 #include <QJniEnvironment>

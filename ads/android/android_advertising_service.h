@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
 #include <vector>
 
-#include "advertising_service.h"
-#include "dismissal_handlers.h"
+#include "ads/advertising_service.h"
+#include "ads/dismissal_handlers.h"
 
 namespace wheelwright::android {
 

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Material
+import Wheelwright.Screens
 
 // The desktop build's house interstitial: it covers the whole window, takes every press, and
-// closes only through its close control (or the Back key, which the service handles).
+// closes only through its close control (or the Back key, which the service handles). Plain
+// Qt Quick on the screens' Theme, like the screens themselves.
 Rectangle {
     id: advert
     objectName: "house_advert"
     signal closeRequested()
 
     anchors.fill: parent
-    color: Material.theme === Material.Dark ? "#101418" : "#f4f1ea"
+    color: Theme.background
 
     // Swallows every press and release, so nothing under the advert reacts.
     MouseArea {
@@ -23,26 +25,28 @@ Rectangle {
         width: Math.min(parent.width - 48, 420)
         spacing: 20
 
-        Label {
+        Text {
             width: parent.width
-            text: "Advert"
+            text: qsTr("Advert")
+            color: Theme.muted
             font.pixelSize: 13
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 2
-            opacity: 0.6
             horizontalAlignment: Text.AlignHCenter
         }
-        Label {
+        Text {
             width: parent.width
-            text: "Play within your means"
+            text: qsTr("Play within your means")
+            color: Theme.text
             font.pixelSize: 28
             font.bold: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
-        Label {
+        Text {
             width: parent.width
-            text: "A wheel spreads your numbers so that a small win is guaranteed when the draw falls in your pool. It does not change the odds of the draw itself. Set a budget before you play."
+            text: qsTr("A wheel spreads your numbers so that a small win is guaranteed when the draw falls in your pool. It does not change the odds of the draw itself. Set a budget before you play.")
+            color: Theme.text
             font.pixelSize: 17
             lineHeight: 1.25
             wrapMode: Text.WordWrap
@@ -50,16 +54,32 @@ Rectangle {
         }
     }
 
-    RoundButton {
+    // The close control is the advert's own, so it takes presses from the start.
+    PressFace {
+        id: close
         objectName: "advert_close"
+        enabled: true
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 12
-        width: 56
-        height: 56
+        width: Theme.touch
+        height: Theme.touch
         text: "\u2715"
         font.pixelSize: 22
-        Accessible.name: "Close the advert"
+        Accessible.name: qsTr("Close the advert")
         onPressed: advert.closeRequested()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: close.down ? Theme.outline : Theme.surface
+            border.color: Theme.outline
+        }
+        Text {
+            anchors.centerIn: parent
+            text: close.text
+            font: close.font
+            color: Theme.text
+        }
     }
 }

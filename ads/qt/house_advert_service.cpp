@@ -1,4 +1,5 @@
-#include "house_advert_service.h"
+// SPDX-License-Identifier: MIT
+#include "ads/qt/house_advert_service.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>

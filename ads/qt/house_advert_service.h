@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
@@ -7,9 +8,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "advertising_service.h"
-#include "dismissal_handlers.h"
-#include "house_advert_settings.h"
+#include "ads/advertising_service.h"
+#include "ads/dismissal_handlers.h"
+#include "ads/qt/house_advert_settings.h"
 
 namespace wheelwright::qtquick {
 

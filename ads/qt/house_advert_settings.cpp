@@ -1,4 +1,5 @@
-#include "house_advert_settings.h"
+// SPDX-License-Identifier: MIT
+#include "ads/qt/house_advert_settings.h"
 
 namespace wheelwright::qtquick {
 

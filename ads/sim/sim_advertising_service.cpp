@@ -1,4 +1,5 @@
-#include "sim_advertising_service.h"
+// SPDX-License-Identifier: MIT
+#include "ads/sim/sim_advertising_service.h"
 
 namespace wheelwright::sim {
 

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "advertising_service.h"
-#include "dismissal_handlers.h"
-#include "manual_clock.h"
+#include "ads/advertising_service.h"
+#include "ads/dismissal_handlers.h"
+#include "platform/sim/manual_clock.h"
 
 namespace wheelwright::sim {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the click sample "cling": 70 ms of two bright partials that die away fast, over a
 // short tick of noise, as 16-bit mono PCM at 44.1 kHz. Usage: make-cling OUTPUT.wav
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the app's start-up: the smallest Qt Quick program (one window, one Text),
 // built with the same flags. Like the app under the benchmark, it tells when its first frame was
 // on screen (wall clock, in microseconds) and ends.

@@ -1,6 +1,7 @@
-#include "clip_item.h"
+// SPDX-License-Identifier: MIT
+#include "lifecycle/qt/clip_item.h"
 
-#include "lifecycle_constants.h"
+#include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -8,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "app_services.h"
-#include "botones_android.h"
-#include "keys.h"
+#include "lifecycle/botones_android.h"
+#include "platform/app_services.h"
+#include "platform/keys.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Built for Android only.
 #include <QCoreApplication>
 #include <QJniObject>
 #include <QtGlobal>
 
-#include "screen_keeper.h"
+#include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,4 +1,5 @@
-#include "dbus_screen_keeper.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/dbus_screen_keeper.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

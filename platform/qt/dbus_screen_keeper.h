@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QDBusConnection>
 #include <QObject>
 #include <optional>
 
-#include "screen_keeper.h"
+#include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Built for every system but Android.
-#include "screen_keeper.h"
+#include "platform/qt/screen_keeper.h"
 
 #if defined(WHEELWRIGHT_HAS_DBUS)
-#include "dbus_screen_keeper.h"
+#include "platform/qt/dbus_screen_keeper.h"
 #endif
 
 namespace wheelwright::qtquick {

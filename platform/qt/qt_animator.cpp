@@ -1,4 +1,5 @@
-#include "qt_animator.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_animator.h"
 
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -7,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "boot_clock.h"
-#include "qt_controls.h"
+#include "platform/boot_clock.h"
+#include "platform/qt/qt_controls.h"
 
 namespace wheelwright::qtquick {
 

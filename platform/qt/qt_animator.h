@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAbstractAnimation>
@@ -8,8 +9,8 @@
 #include <functional>
 #include <map>
 
-#include "animation.h"
-#include "qt_run.h"
+#include "platform/animation.h"
+#include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
 

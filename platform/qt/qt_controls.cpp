@@ -1,4 +1,5 @@
-#include "qt_controls.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_controls.h"
 
 #include <stdexcept>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "qt_run.h"
+#include "platform/controls.h"
+#include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
 
@@ -47,7 +48,8 @@ class press_relay final : public QObject {
     const qt_run& run_;
 };
 
-// A Quick Controls button. The layouts ship it disabled; marking it enables it.
+// A button of the layouts (a PressFace, with its pressed() signal). The layouts ship it
+// disabled; marking it enables it.
 class qt_button final : public button {
   public:
     qt_button(QObject& item, const qt_run& run);

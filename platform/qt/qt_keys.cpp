@@ -1,4 +1,5 @@
-#include "qt_keys.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_keys.h"
 
 #include <QKeyEvent>
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
 #include <set>
 
-#include "keys.h"
-#include "qt_run.h"
+#include "platform/keys.h"
+#include "platform/qt/qt_run.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,4 +1,5 @@
-#include "qt_platform.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_platform.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -35,10 +36,6 @@ qt_platform::qt_platform(QQuickWindow& window, QUrl sample_folder, std::function
           run_, [this] { animator_.stop_everything(); },
           end_run ? std::move(end_run) : std::function<void()>(&end_event_loop),
           [this] { animator_.catch_up(); }) {}
-
-platform qt_platform::bundle() {
-    return {screens_, controls_, keys_, sound_, animator_, services_, random_};
-}
 
 void qt_platform::build_deferred() {
     // A stack without the property builds all its screens at once.

@@ -1,21 +1,23 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <functional>
 
-#include "platform.h"
-#include "qt_animator.h"
-#include "qt_controls.h"
-#include "qt_keys.h"
-#include "qt_run.h"
-#include "qt_services.h"
-#include "qt_sound.h"
-#include "screen_stack.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_animator.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_run.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/screen_stack.h"
+#include "platform/system_random_source.h"
 
 namespace wheelwright::qtquick {
 
-// The device on Qt Quick: the window's item named "screens" holds the screens in the order of
+// The platform on Qt Quick: the window's item named "screens" holds the screens in the order of
 // the sequence (the one in front given by its currentIndex), and every other control is found by
 // its objectName. A stack may hold back all but its first screen until build_deferred().
 class qt_platform {
@@ -23,7 +25,11 @@ class qt_platform {
     // `end_run` ends the event loop by default; tests pass their own to stay alive.
     qt_platform(QQuickWindow& window, QUrl sample_folder, std::function<void()> end_run = {});
 
-    platform bundle();
+    qt_platform(const qt_platform&) = delete;
+    qt_platform& operator=(const qt_platform&) = delete;
+
+    // The Qt parts behind the application's interfaces.
+    platform& as_platform() { return platform_; }
 
     // Builds the screens a stack holds back for after the first frame (its "built" property);
     // their controls can be found from then on.
@@ -49,6 +55,7 @@ class qt_platform {
     qt_animator animator_;
     qt_services services_;
     system_random_source random_;
+    platform platform_{screens_, controls_, keys_, sound_, animator_, services_, random_};
 };
 
 }  // namespace wheelwright::qtquick

@@ -1,4 +1,5 @@
-#include "qt_services.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_services.h"
 
 #include <QSysInfo>
 

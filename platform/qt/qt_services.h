@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QGuiApplication>
@@ -6,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "app_services.h"
-#include "qt_run.h"
-#include "screen_keeper.h"
+#include "platform/app_services.h"
+#include "platform/qt/qt_run.h"
+#include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
 

@@ -1,4 +1,5 @@
-#include "qt_sound.h"
+// SPDX-License-Identifier: MIT
+#include "platform/qt/qt_sound.h"
 
 #include <QQmlEngine>
 #include <algorithm>

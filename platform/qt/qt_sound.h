@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QQmlComponent>
@@ -5,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "sound.h"
+#include "platform/sound.h"
 
 class QQmlEngine;
 

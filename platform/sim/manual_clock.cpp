@@ -1,4 +1,5 @@
-#include "manual_clock.h"
+// SPDX-License-Identifier: MIT
+#include "platform/sim/manual_clock.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace wheelwright::sim {
 

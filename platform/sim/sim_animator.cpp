@@ -1,4 +1,5 @@
-#include "sim_animator.h"
+// SPDX-License-Identifier: MIT
+#include "platform/sim/sim_animator.h"
 
 #include <cmath>
 

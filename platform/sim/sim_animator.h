@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <list>
 
-#include "animation.h"
-#include "manual_clock.h"
+#include "platform/animation.h"
+#include "platform/sim/manual_clock.h"
 
 namespace wheelwright::sim {
 

@@ -1,4 +1,5 @@
-#include "sim_controls.h"
+// SPDX-License-Identifier: MIT
+#include "platform/sim/sim_controls.h"
 
 #include <stdexcept>
 

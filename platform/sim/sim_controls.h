@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <map>
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "screen_sequence.h"
+#include "platform/controls.h"
+#include "platform/screen_sequence.h"
 
 namespace wheelwright::sim {
 

@@ -1,4 +1,5 @@
-#include "sim_platform.h"
+// SPDX-License-Identifier: MIT
+#include "platform/sim/sim_platform.h"
 
 namespace wheelwright::sim {
 
@@ -13,10 +14,6 @@ sim_platform::sim_platform(int screen_count, std::span<const control_placement> 
       controls_(layout, screens_),
       animator_(clock_),
       random_(std::move(random_values)) {}
-
-platform sim_platform::bundle() {
-    return {screens_, controls_, keys_, sound_, animator_, services_, random_};
-}
 
 bool sim_platform::halt_if_exited() {
     if (exited()) animator_.stop_everything();

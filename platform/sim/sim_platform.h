@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <span>
 #include <string>
 
-#include "app_services.h"
-#include "keys.h"
-#include "manual_clock.h"
-#include "platform.h"
-#include "screen_stack.h"
-#include "scripted_random.h"
-#include "sim_animator.h"
-#include "sim_controls.h"
-#include "sim_sound.h"
+#include "platform/app_services.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/screen_stack.h"
+#include "platform/sim/manual_clock.h"
+#include "platform/sim/scripted_random.h"
+#include "platform/sim/sim_animator.h"
+#include "platform/sim/sim_controls.h"
+#include "platform/sim/sim_sound.h"
 
 namespace wheelwright::sim {
 
@@ -58,7 +59,7 @@ class sim_services final : public app_services {
     bool exited_ = false;
 };
 
-// A whole device in memory: screens, controls of a given layout, keys, sound, animation on a
+// A whole platform in memory: screens, controls of a given layout, keys, sound, animation on a
 // manual clock, application services and a scripted random source. Tests drive it through the
 // methods below; once the application has exited, none of them delivers anything.
 class sim_platform {
@@ -66,7 +67,11 @@ class sim_platform {
     sim_platform(int screen_count, std::span<const control_placement> layout,
                  std::vector<double> random_values = {0.5});
 
-    platform bundle();
+    sim_platform(const sim_platform&) = delete;
+    sim_platform& operator=(const sim_platform&) = delete;
+
+    // The simulated parts behind the application's interfaces.
+    platform& as_platform() { return platform_; }
 
     // Drivers, each one event as the device would deliver it.
     bool press(std::string_view button_name);
@@ -106,6 +111,7 @@ class sim_platform {
     sim_animator animator_;
     sim_services services_;
     scripted_random random_;
+    platform platform_{screens_, controls_, keys_, sound_, animator_, services_, random_};
 };
 
 }  // namespace wheelwright::sim

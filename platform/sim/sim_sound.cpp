@@ -1,4 +1,5 @@
-#include "sim_sound.h"
+// SPDX-License-Identifier: MIT
+#include "platform/sim/sim_sound.h"
 
 namespace wheelwright::sim {
 

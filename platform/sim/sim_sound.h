@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "sound.h"
+#include "platform/sound.h"
 
 namespace wheelwright::sim {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // A large button. It takes no presses until the app marks it to act as a button.

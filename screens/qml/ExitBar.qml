@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // The exit bar over every screen, in a frame 700 units wide however wide the window is. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // The four screens in the order of the sequence; the app chooses which one is in front. Only
@@ -25,14 +26,20 @@ Window {
         }
         LaterScreen {
             number: 1
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "TitleScreen.qml"
         }
         LaterScreen {
             number: 2
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "OptionsScreen.qml"
         }
         LaterScreen {
             number: 3
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "ResultsScreen.qml"
         }
     }

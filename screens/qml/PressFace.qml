@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // What every button of ours is built on: it acts the moment the pointer goes down, and takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // Screen 1. The logo's width is animated by the app; its drawing squeezes with it. The app

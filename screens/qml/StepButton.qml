@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // The − and + of a selector, and the page buttons. It takes no presses until the app marks it

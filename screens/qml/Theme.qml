@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 pragma Singleton
 import QtQuick
 
@@ -5,8 +6,11 @@ import QtQuick
 // Qt 6.5 on, and the lightness of the system palette before that or where the scheme is unknown.
 QtObject {
     readonly property SystemPalette system: SystemPalette { colorGroup: SystemPalette.Active }
-    readonly property int scheme: Qt.styleHints.colorScheme === undefined ? 0 : Qt.styleHints.colorScheme
-    readonly property bool dark: scheme === 2 || (scheme === 0 && system.window.hslLightness < 0.5)
+    // Qt.ColorScheme.Unknown and Qt.ColorScheme.Dark, which Qt 6.4 does not define yet.
+    readonly property int unknownScheme: 0
+    readonly property int darkScheme: 2
+    readonly property int scheme: Qt.styleHints.colorScheme === undefined ? unknownScheme : Qt.styleHints.colorScheme
+    readonly property bool dark: scheme === darkScheme || (scheme === unknownScheme && system.window.hslLightness < 0.5)
 
     readonly property color background: dark ? "#10141c" : "#f4f1ea"
     readonly property color surface: dark ? "#1c2330" : "#ffffff"

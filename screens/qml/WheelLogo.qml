@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // Our mark: a wheel with eight spokes and five lottery balls on its rim. Every part is written

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the configure-time check of the ad-unit identifier on VALUE, as a configure would.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -DWHEELWRIGHT_AD_UNIT_ID=${VALUE} -P ${MODULE}

@@ -1,12 +1,13 @@
-#include "interstitial_adverts.h"
+// SPDX-License-Identifier: MIT
+#include "ads/interstitial_adverts.h"
 
 #include <gtest/gtest.h>
 
-#include "ad_unit.h"
-#include "app_on_sim.h"
-#include "sim_advertising_service.h"
+#include "ads/ad_unit.h"
+#include "ads/sim/sim_advertising_service.h"
+#include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 using sim::advert_fill;
@@ -14,34 +15,33 @@ using sim::sim_advertising_service;
 
 constexpr auto load_time = 1500ms;
 
-// The whole application on a simulated device, with the real advert steps on a service in
+// The whole application on a simulated sim, with the real advert steps on a service in
 // memory whose interstitials load 1.5 s after each request.
 class Adverts : public ::testing::Test {
   protected:
-    void start() { device.screens().start(); }
+    void start() { sim.screens().start(); }
     void to_options() {
         start();
-        device.advance(7s);
-        ASSERT_TRUE(device.press(control::bp));
+        sim.advance(7s);
+        ASSERT_TRUE(sim.press(control::bp));
     }
     void to_results() {
         to_options();
-        ASSERT_TRUE(device.press(control::boton_play));
+        ASSERT_TRUE(sim.press(control::boton_play));
     }
     void back_to_results() {
-        ASSERT_TRUE(device.press(control::bmenu));
-        ASSERT_TRUE(device.press(control::boton_play));
+        ASSERT_TRUE(sim.press(control::bmenu));
+        ASSERT_TRUE(sim.press(control::boton_play));
     }
-    int shown() { return device.screens().shown(); }
+    int shown() { return sim.screens().shown(); }
 
     std::vector<sim::control_placement> layout_ = app_layout();
-    sim::sim_platform device{4, layout_, {0.5, 0.13, 0.77}};
-    platform bundle = device.bundle();
-    sim_advertising_service service{device.clock(), load_time};
+    sim::sim_platform sim{4, layout_, {0.5, 0.13, 0.77}};
+    sim_advertising_service service{sim.clock(), load_time};
     interstitial_adverts adverts{service, std::string(ad_unit_id)};
     step_journal journal;
     recorded_lifecycle lifecycle{journal};
-    wheel_app app{bundle, adverts, lifecycle};
+    wheel_app app{sim.as_platform(), adverts, lifecycle};
 };
 
 TEST_F(Adverts, TheSplashInitialisesAndRequestsWithTheBuildsUnitIdNotShowingOnLoad) {
@@ -57,16 +57,16 @@ TEST_F(Adverts, ResultsBeforeTheFirstAdvertLoadsShowTicketsAndNoAdvert) {
     to_results();
     EXPECT_EQ(service.shows(), 0);
     EXPECT_EQ(shown(), results_screen_number);
-    EXPECT_FALSE(device.text(control::numticket).empty());
-    EXPECT_FALSE(device.text("l0").empty());
+    EXPECT_FALSE(sim.text(control::numticket).empty());
+    EXPECT_FALSE(sim.text("l0").empty());
 }
 
 TEST_F(Adverts, AnAdvertThatLoadsLateIsShownAtTheNextShowingOfTheResults) {
     start();
-    device.advance(7s);
-    ASSERT_TRUE(device.press(control::bp));
+    sim.advance(7s);
+    ASSERT_TRUE(sim.press(control::bp));
     service.set_fill(advert_fill::loads);
-    ASSERT_TRUE(device.press(control::boton_play));  // loaded at 1.5 s, long before
+    ASSERT_TRUE(sim.press(control::boton_play));  // loaded at 1.5 s, long before
     EXPECT_EQ(service.shows(), 1);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Adverts, TwoShowingsWithAnAdvertLoadedBeforeEachShowOneEach) {
     to_results();
     EXPECT_EQ(service.shows(), 1);
     ASSERT_TRUE(service.user_closes());
-    device.advance(load_time);
+    sim.advance(load_time);
     back_to_results();
     EXPECT_EQ(service.shows(), 2);
 }
@@ -93,7 +93,7 @@ TEST_F(Adverts, EachCloseLeadsToExactlyOneRequestHoweverManyShowings) {
         const int requests = service.requests();
         ASSERT_TRUE(service.user_closes());
         EXPECT_EQ(service.requests(), requests + 1);
-        device.advance(load_time);
+        sim.advance(load_time);
         back_to_results();
         back_to_results();  // a showing with nothing ready requests nothing
         EXPECT_EQ(service.requests(), requests + 1);
@@ -103,25 +103,25 @@ TEST_F(Adverts, EachCloseLeadsToExactlyOneRequestHoweverManyShowings) {
 
 TEST_F(Adverts, PagingNeverShowsAnAdvert) {
     start();
-    device.advance(7s);
-    ASSERT_TRUE(device.press(control::bp));
+    sim.advance(7s);
+    ASSERT_TRUE(sim.press(control::bp));
     for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(device.press(control::n_mas));  // 27 numbers
-    ASSERT_TRUE(device.press(control::boton_play));
+        ASSERT_TRUE(sim.press(control::n_mas));  // 27 numbers
+    ASSERT_TRUE(sim.press(control::boton_play));
     ASSERT_TRUE(service.user_closes());
-    device.advance(load_time);
+    sim.advance(load_time);
     ASSERT_TRUE(service.interstitial_ready());
-    ASSERT_TRUE(device.press(control::bde));
-    ASSERT_TRUE(device.press(control::biz));
+    ASSERT_TRUE(sim.press(control::bde));
+    ASSERT_TRUE(sim.press(control::biz));
     EXPECT_EQ(service.shows(), 1);
     EXPECT_TRUE(service.interstitial_ready());
 }
 
 TEST_F(Adverts, ASecondSplashInitialisesAndRequestsAgainWhetherOrNotOneIsPending) {
     start();
-    device.advance(7s);
+    sim.advance(7s);
     ASSERT_TRUE(service.interstitial_ready());
-    device.key_down(key::menu);  // the splash screen carries "intro"
+    sim.key_down(key::menu);  // the splash screen carries "intro"
     EXPECT_EQ(service.initialisations(), 2);
     EXPECT_EQ(service.requests(), 2);
 }
@@ -129,9 +129,9 @@ TEST_F(Adverts, ASecondSplashInitialisesAndRequestsAgainWhetherOrNotOneIsPending
 TEST_F(Adverts, ARunThatNeverShowsResultsNeverRegistersTheDismissalHandler) {
     to_options();
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(device.press(control::n_mas));
-    device.key_down(key::back);
-    device.advance(7s);
+        ASSERT_TRUE(sim.press(control::n_mas));
+    sim.key_down(key::back);
+    sim.advance(7s);
     EXPECT_FALSE(adverts.haslistenerads());
     EXPECT_EQ(service.dismissal_handlers(), 0);
     EXPECT_EQ(service.shows(), 0);
@@ -143,7 +143,7 @@ TEST_F(Adverts, AFailedLoadLeavesTheScreensWorkingAndRequestsNothingMore) {
     back_to_results();
     EXPECT_EQ(service.shows(), 0);
     EXPECT_EQ(service.requests(), 1);
-    EXPECT_FALSE(device.text("l0").empty());
+    EXPECT_FALSE(sim.text("l0").empty());
 }
 
 TEST_F(Adverts, AStrayDismissalRequestsOnceAndShowsNothing) {
@@ -163,4 +163,4 @@ TEST(AdUnitId, TheBuildsValueHasTheNetworksForm) {
 }
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

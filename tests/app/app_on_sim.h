@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
@@ -5,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "control_names.h"
-#include "screen_table.h"
-#include "sim_platform.h"
-#include "wheel_app.h"
+#include "app/wheel_app.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "platform/sim/sim_platform.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 
 using namespace std::chrono_literals;
 
@@ -36,8 +37,8 @@ struct step_journal {
 
 class recorded_adverts final : public advert_steps {
   public:
-    recorded_adverts(step_journal& journal, sim::sim_platform& device)
-        : journal_(journal), device_(device) {}
+    recorded_adverts(step_journal& journal, sim::sim_platform& sim)
+        : journal_(journal), sim_(sim) {}
     void on_splash_entry() override { note("adverts.splash"); }
     void on_results_entry() override { note("adverts.results"); }
 
@@ -47,12 +48,12 @@ class recorded_adverts final : public advert_steps {
   private:
     void note(const char* what) {
         journal_.calls.push_back(what);
-        random_taken_at_results = device_.random().taken();
-        logo_animations_at_splash = static_cast<int>(
-            device_.animation().running_on(device_.controls().object(control::logo)));
+        random_taken_at_results = sim_.random().taken();
+        logo_animations_at_splash =
+            static_cast<int>(sim_.animation().running_on(sim_.controls().object(control::logo)));
     }
     step_journal& journal_;
-    sim::sim_platform& device_;
+    sim::sim_platform& sim_;
 };
 
 class recorded_lifecycle final : public lifecycle_steps {
@@ -64,31 +65,31 @@ class recorded_lifecycle final : public lifecycle_steps {
     step_journal& journal_;
 };
 
-// The application on a simulated device, with ways to walk it to each screen by real presses.
+// The application on a simulated sim, with ways to walk it to each screen by real presses.
 class AppOnSim : public ::testing::Test {
   protected:
     // Seven values do not divide the 171 of a draw, so each draw meets them in another order.
     explicit AppOnSim(std::vector<double> random_values = {0.5, 0.13, 0.77, 0.31, 0.92, 0.05, 0.64})
-        : device(4, layout_, std::move(random_values)) {}
+        : sim(4, layout_, std::move(random_values)) {}
 
-    void start() { device.screens().start(); }
+    void start() { sim.screens().start(); }
     void to_title() {
         start();
-        device.advance(7s);
+        sim.advance(7s);
     }
     void to_options() {
         to_title();
-        ASSERT_TRUE(device.press(control::bp));
+        ASSERT_TRUE(sim.press(control::bp));
     }
     void to_results() {
         to_options();
-        ASSERT_TRUE(device.press(control::boton_play));
+        ASSERT_TRUE(sim.press(control::boton_play));
     }
 
     // From the options screen, by the selector buttons only.
     void select(int i_gar, int num) {
         ASSERT_EQ(shown(), options_screen_number);
-        const auto step = [this](std::string_view button) { ASSERT_TRUE(device.press(button)); };
+        const auto step = [this](std::string_view button) { ASSERT_TRUE(sim.press(button)); };
         while (app.state().sel.i_gar < i_gar)
             step(control::g_mas);
         while (app.state().sel.i_gar > i_gar)
@@ -99,23 +100,22 @@ class AppOnSim : public ::testing::Test {
             step(control::n_menos);
     }
 
-    int shown() { return device.screens().shown(); }
-    int clicks() { return device.sound().plays(cling); }
-    const std::string& text(std::string_view field) { return device.text(field); }
+    int shown() { return sim.screens().shown(); }
+    int clicks() { return sim.sound().plays(cling); }
+    const std::string& text(std::string_view field) { return sim.text(field); }
     std::vector<std::string> page() {
         std::vector<std::string> lines;
         for (const auto name : control::lines)
-            lines.push_back(device.text(name));
+            lines.push_back(sim.text(name));
         return lines;
     }
 
     std::vector<sim::control_placement> layout_ = app_layout();
-    sim::sim_platform device;
-    platform bundle = device.bundle();
+    sim::sim_platform sim;
     step_journal journal;
-    recorded_adverts adverts{journal, device};
+    recorded_adverts adverts{journal, sim};
     recorded_lifecycle lifecycle{journal};
-    wheel_app app{bundle, adverts, lifecycle};
+    wheel_app app{sim.as_platform(), adverts, lifecycle};
 };
 
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

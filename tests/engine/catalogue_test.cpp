@@ -1,4 +1,5 @@
-#include "catalogue.h"
+// SPDX-License-Identifier: MIT
+#include "engine/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_keys.h"
-#include "guarantee_check.h"
-#include "required_counts.h"
+#include "engine/catalogue_keys.h"
+#include "engine/guarantee_check.h"
+#include "engine/required_counts.h"
 
 namespace wheelwright {
 namespace {

@@ -1,4 +1,5 @@
-#include "coupon.h"
+// SPDX-License-Identifier: MIT
+#include "engine/coupon.h"
 
 #include <gtest/gtest.h>
 

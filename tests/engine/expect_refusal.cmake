@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the wheel compiler on one faulty fixture and expects a refusal naming the right line.
 # The fixture states what it expects in a comment: "# refused at line N: TEXT".
 file(STRINGS ${FIXTURE} expectation REGEX "^# refused at line [0-9]+: ")

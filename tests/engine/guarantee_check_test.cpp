@@ -1,4 +1,5 @@
-#include "guarantee_check.h"
+// SPDX-License-Identifier: MIT
+#include "engine/guarantee_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "catalogue.h"
+#include "engine/catalogue.h"
 
 namespace wheelwright {
 namespace {

@@ -1,8 +1,9 @@
-#include "selection.h"
+// SPDX-License-Identifier: MIT
+#include "engine/selection.h"
 
 #include <gtest/gtest.h>
 
-#include "catalogue.h"
+#include "engine/catalogue.h"
 
 namespace wheelwright {
 namespace {

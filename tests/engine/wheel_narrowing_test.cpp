@@ -1,9 +1,10 @@
-#include "wheel_narrowing.h"
+// SPDX-License-Identifier: MIT
+#include "engine/wheel_narrowing.h"
 
 #include <gtest/gtest.h>
 
-#include "catalogue.h"
-#include "guarantee_check.h"
+#include "engine/catalogue.h"
+#include "engine/guarantee_check.h"
 
 namespace wheelwright {
 namespace {

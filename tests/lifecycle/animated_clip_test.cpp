@@ -1,4 +1,5 @@
-#include "animated_clip.h"
+// SPDX-License-Identifier: MIT
+#include "lifecycle/animated_clip.h"
 
 #include <gtest/gtest.h>
 

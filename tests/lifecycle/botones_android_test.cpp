@@ -1,6 +1,7 @@
-#include "lifecycle_on_sim.h"
+// SPDX-License-Identifier: MIT
+#include "tests/lifecycle/lifecycle_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 using namespace std::chrono_literals;
@@ -9,24 +10,24 @@ using Clip = LifecycleOnSim;
 TEST_F(Clip, OneThatNeverReachesFrame81ChangesNothing) {
     to_title();
     const auto placed = place_clip();
-    device.advance(clip_arming_time - 10ms);
+    sim.advance(clip_arming_time - 10ms);
     EXPECT_EQ(placed->clip().current_frame(), lifecycle::arming_frame - 1);
-    device.services().set_architecture("ARM");
-    device.deactivate();
-    device.activate();
-    EXPECT_FALSE(device.exited());
-    device.key_down(key::back);
-    EXPECT_FALSE(device.exited()) << "Back on the title only shows the splash";
-    EXPECT_EQ(shown(), splash_screen);
+    sim.services().set_architecture("ARM");
+    sim.deactivate();
+    sim.activate();
+    EXPECT_FALSE(sim.exited());
+    sim.key_down(key::back);
+    EXPECT_FALSE(sim.exited()) << "Back on the title only shows the splash";
+    EXPECT_EQ(shown(), splash_screen_number);
 }
 
 TEST_F(Clip, StopsOnFrame81AndStaysThere) {
     to_title();
     const auto placed = place_clip();
-    device.advance(clip_arming_time);
+    sim.advance(clip_arming_time);
     EXPECT_EQ(placed->clip().current_frame(), lifecycle::arming_frame);
     EXPECT_FALSE(placed->clip().playing());
-    device.advance(60s);
+    sim.advance(60s);
     EXPECT_EQ(placed->clip().current_frame(), lifecycle::arming_frame);
 }
 
@@ -42,42 +43,42 @@ struct armed_case {
 class AnArmedClip : public LifecycleOnSim, public ::testing::WithParamInterface<armed_case> {};
 
 TEST_P(AnArmedClip, EndsTheAppOnTheEventsOfItsArchitecture) {
-    device.services().set_architecture(GetParam().architecture);
+    sim.services().set_architecture(GetParam().architecture);
     to_title();
     auto placed = place_clip();
-    device.advance(clip_arming_time);
-    ASSERT_TRUE(device.press(control::bp));
+    sim.advance(clip_arming_time);
+    ASSERT_TRUE(sim.press(control::bp));
     placed->remove();  // what the platform holds must keep it armed
 
     switch (GetParam().event) {
         case armed_case::back_on_options: {
-            const key_event back = device.key_down(key::back);
+            const key_event back = sim.key_down(key::back);
             EXPECT_TRUE(back.default_prevented());
-            EXPECT_EQ(shown(), splash_screen) << "handleKeyDown ran first";
+            EXPECT_EQ(shown(), splash_screen_number) << "handleKeyDown ran first";
             break;
         }
         case armed_case::menu_on_options:
-            device.key_down(key::menu);
-            EXPECT_EQ(shown(), splash_screen);
+            sim.key_down(key::menu);
+            EXPECT_EQ(shown(), splash_screen_number);
             break;
         case armed_case::deactivation:
-            device.deactivate();
-            EXPECT_EQ(device.sound().stops(), 1) << "handleDeactivate ran first";
+            sim.deactivate();
+            EXPECT_EQ(sim.sound().stops(), 1) << "handleDeactivate ran first";
             EXPECT_EQ(bar(), lifecycle::exit_bar_full_width);
             break;
         case armed_case::activation:
-            device.activate();
+            sim.activate();
             EXPECT_EQ(keep_awake_requests(), 1) << "handleActivate ran first";
             break;
     }
-    EXPECT_EQ(device.exited(), GetParam().ends_at_once);
-    if (device.exited() || std::string_view(GetParam().architecture) == "ARM") return;
+    EXPECT_EQ(sim.exited(), GetParam().ends_at_once);
+    if (sim.exited() || std::string_view(GetParam().architecture) == "ARM") return;
     // Elsewhere the application goes on as without the clip, and its countdown still works.
-    device.deactivate();
-    device.advance(899s);
-    EXPECT_FALSE(device.exited());
-    device.advance(1s);
-    EXPECT_TRUE(device.exited());
+    sim.deactivate();
+    sim.advance(899s);
+    EXPECT_FALSE(sim.exited());
+    sim.advance(1s);
+    EXPECT_TRUE(sim.exited());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,15 +99,15 @@ TEST_F(Clip, ArmsOnceEvenWhenTwoAreArmed) {
     to_title();
     const auto first = place_clip();
     const auto second = place_clip();
-    device.advance(clip_arming_time);
+    sim.advance(clip_arming_time);
     ASSERT_FALSE(first->clip().playing());
     ASSERT_FALSE(second->clip().playing());
-    device.services().set_architecture("ARM");
-    device.activate();
-    EXPECT_FALSE(device.exited()) << "the architecture is read when the clip arms, not later";
-    device.key_down(key::back);
-    EXPECT_TRUE(device.exited());
+    sim.services().set_architecture("ARM");
+    sim.activate();
+    EXPECT_FALSE(sim.exited()) << "the architecture is read when the clip arms, not later";
+    sim.key_down(key::back);
+    EXPECT_TRUE(sim.exited());
 }
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

@@ -1,6 +1,7 @@
-#include "lifecycle_on_sim.h"
+// SPDX-License-Identifier: MIT
+#include "tests/lifecycle/lifecycle_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 using namespace std::chrono_literals;
@@ -23,24 +24,24 @@ class TheCountdown : public LifecycleOnSim, public ::testing::WithParamInterface
   protected:
     void stay_away() {
         if (GetParam().frozen)
-            device.freeze_for(GetParam().away);
+            sim.freeze_for(GetParam().away);
         else
-            device.advance(GetParam().away);
+            sim.advance(GetParam().away);
     }
 };
 
 TEST_P(TheCountdown, LetsTheAppStayBelowNineHundredSecondsWithTheBarWhereTheTimeLeavesIt) {
     to_title();
-    device.deactivate();
+    sim.deactivate();
     stay_away();
-    device.activate();
-    EXPECT_FALSE(device.exited());
+    sim.activate();
+    EXPECT_FALSE(sim.exited());
     EXPECT_EQ(countdowns(), 0u);
     EXPECT_NEAR(bar(), width_after(GetParam().away), 1e-6);
-    device.advance(1000s);
-    EXPECT_FALSE(device.exited());
+    sim.advance(1000s);
+    EXPECT_FALSE(sim.exited());
     EXPECT_NEAR(bar(), width_after(GetParam().away), 1e-6) << "the bar stays while in front";
-    device.deactivate();
+    sim.deactivate();
     EXPECT_EQ(bar(), lifecycle::exit_bar_full_width);
 }
 
@@ -56,10 +57,10 @@ class TheCountdownRunOut : public TheCountdown {};
 TEST_P(TheCountdownRunOut, EndsTheAppBeforeTheActivationThatComesLate) {
     to_title();
     const int requests_before = keep_awake_requests();
-    device.deactivate();
+    sim.deactivate();
     stay_away();
-    device.activate();
-    EXPECT_TRUE(device.exited());
+    sim.activate();
+    EXPECT_TRUE(sim.exited());
     EXPECT_EQ(bar(), 0.0);
     EXPECT_EQ(keep_awake_requests(), requests_before) << "the activation was never delivered";
 }
@@ -72,38 +73,38 @@ INSTANTIATE_TEST_SUITE_P(Returns, TheCountdownRunOut,
 
 TEST_F(IdleExit, EndsTheAppAtNineHundredSecondsAndNotBefore) {
     to_title();
-    device.deactivate();
-    device.advance(899990ms);
-    EXPECT_FALSE(device.exited());
-    device.advance(10ms);
-    EXPECT_TRUE(device.exited());
+    sim.deactivate();
+    sim.advance(899990ms);
+    EXPECT_FALSE(sim.exited());
+    sim.advance(10ms);
+    EXPECT_TRUE(sim.exited());
     EXPECT_EQ(bar(), 0.0);
 }
 
 TEST_F(IdleExit, ASecondDeactivationStartsAFullCountdownAgain) {
     to_title();
-    device.deactivate();
-    device.advance(600s);
-    device.deactivate();
+    sim.deactivate();
+    sim.advance(600s);
+    sim.deactivate();
     EXPECT_EQ(bar(), lifecycle::exit_bar_full_width);
     EXPECT_EQ(countdowns(), 1u);
-    device.advance(600s);
-    EXPECT_FALSE(device.exited()) << "the first countdown no longer counts";
+    sim.advance(600s);
+    EXPECT_FALSE(sim.exited()) << "the first countdown no longer counts";
     EXPECT_NEAR(bar(), width_after(600s), 1e-6);
-    device.advance(300s);
-    EXPECT_TRUE(device.exited());
+    sim.advance(300s);
+    EXPECT_TRUE(sim.exited());
 }
 
 TEST_F(IdleExit, AnActivationWithNoCountdownOnlyKeepsTheDeviceAwake) {
     start();
     const double layout_width = bar();
-    device.activate();
+    sim.activate();
     EXPECT_EQ(keep_awake_requests(), 1);
     EXPECT_EQ(bar(), layout_width);
-    device.deactivate();
-    device.advance(300s);
-    device.activate();
-    device.activate();
+    sim.deactivate();
+    sim.advance(300s);
+    sim.activate();
+    sim.activate();
     EXPECT_EQ(keep_awake_requests(), 3) << "asked again at every activation";
     EXPECT_NEAR(bar(), width_after(300s), 1e-6);
     EXPECT_EQ(countdowns(), 0u);
@@ -111,34 +112,34 @@ TEST_F(IdleExit, AnActivationWithNoCountdownOnlyKeepsTheDeviceAwake) {
 
 TEST_F(IdleExit, TheClickSoundStopsOnLeavingTheFrontAndDoesNotResume) {
     to_title();
-    ASSERT_TRUE(device.press(control::bp));
-    ASSERT_EQ(device.sound().sounding(), 1);
-    device.deactivate();
-    EXPECT_EQ(device.sound().sounding(), 0);
-    EXPECT_EQ(device.sound().stops(), 1);
-    device.advance(10s);
-    device.activate();
-    EXPECT_EQ(device.sound().sounding(), 0);
-    EXPECT_EQ(device.sound().plays(cling), 1);
+    ASSERT_TRUE(sim.press(control::bp));
+    ASSERT_EQ(sim.sound().sounding(), 1);
+    sim.deactivate();
+    EXPECT_EQ(sim.sound().sounding(), 0);
+    EXPECT_EQ(sim.sound().stops(), 1);
+    sim.advance(10s);
+    sim.activate();
+    EXPECT_EQ(sim.sound().sounding(), 0);
+    EXPECT_EQ(sim.sound().plays(cling), 1);
 }
 
 TEST_F(IdleExit, ASecondSplashRegistersNothingAndEachHandlerStillRunsOnce) {
     to_title();
-    device.key_down(key::back);
-    ASSERT_EQ(shown(), splash_screen);
-    device.advance(7s);
-    device.activate();
+    sim.key_down(key::back);
+    ASSERT_EQ(shown(), splash_screen_number);
+    sim.advance(7s);
+    sim.activate();
     EXPECT_EQ(keep_awake_requests(), 1);
-    device.deactivate();
-    EXPECT_EQ(device.sound().stops(), 1);
+    sim.deactivate();
+    EXPECT_EQ(sim.sound().stops(), 1);
     EXPECT_EQ(countdowns(), 1u);
 }
 
 TEST_F(IdleExit, NothingIsRegisteredBeforeTheSplashEntryRuns) {
-    device.activate();
-    device.deactivate();
+    sim.activate();
+    sim.deactivate();
     EXPECT_EQ(keep_awake_requests(), 0);
-    EXPECT_EQ(device.sound().stops(), 0);
+    EXPECT_EQ(sim.sound().stops(), 0);
 }
 
 // A handler that someone else registers first keeps the application's own of that kind out,
@@ -162,33 +163,32 @@ class AdvertsThatRegister final : public advert_steps {
 class AForeignHandler : public ::testing::TestWithParam<foreign_case> {
   protected:
     void register_foreign() {
-        device.services().add_handler(GetParam().kind, {&foreign_runs, "foreign"},
-                                      [this](app_event&) { ++foreign_runs; }, holding::strong, {});
+        sim.services().add_handler(GetParam().kind, {&foreign_runs, "foreign"},
+                                   [this](app_event&) { ++foreign_runs; }, holding::strong, {});
     }
 
     int foreign_runs = 0;
     std::vector<sim::control_placement> layout_ = app_layout();
-    sim::sim_platform device{4, layout_};
-    platform bundle = device.bundle();
+    sim::sim_platform sim{4, layout_};
     AdvertsThatRegister adverts{[this] {
         if (GetParam().by_the_advert_step) register_foreign();
     }};
-    app_lifecycle lifecycle{bundle};
-    wheel_app app{bundle, adverts, lifecycle};
+    app_lifecycle lifecycle{sim.as_platform()};
+    wheel_app app{sim.as_platform(), adverts, lifecycle};
 };
 
 TEST_P(AForeignHandler, RegisteredFirstKeepsOursOfItsKindOut) {
     if (!GetParam().by_the_advert_step) register_foreign();
-    device.screens().start();
-    device.advance(7s);
-    device.activate();
-    device.deactivate();
+    sim.screens().start();
+    sim.advance(7s);
+    sim.activate();
+    sim.deactivate();
     const bool activation_taken = GetParam().kind == app_event_kind::activate;
     EXPECT_EQ(foreign_runs, 1);
-    EXPECT_EQ(device.services().keep_awake_requests(), activation_taken ? 0 : 1);
-    EXPECT_EQ(device.sound().stops(), activation_taken ? 1 : 0);
-    const auto& bar = device.controls().object(control::barra_para_salir);
-    EXPECT_EQ(device.animation().running_on(bar), activation_taken ? 1u : 0u);
+    EXPECT_EQ(sim.services().keep_awake_requests(), activation_taken ? 0 : 1);
+    EXPECT_EQ(sim.sound().stops(), activation_taken ? 1 : 0);
+    const auto& bar = sim.controls().object(control::barra_para_salir);
+    EXPECT_EQ(sim.animation().running_on(bar), activation_taken ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,4 +201,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

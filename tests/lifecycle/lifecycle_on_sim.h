@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>
@@ -5,20 +6,20 @@
 #include <memory>
 #include <vector>
 
-#include "app_lifecycle.h"
-#include "app_on_sim.h"
-#include "botones_android.h"
-#include "lifecycle_constants.h"
+#include "lifecycle/app_lifecycle.h"
+#include "lifecycle/botones_android.h"
+#include "lifecycle/lifecycle_constants.h"
+#include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 
-// Plays a clip on the simulated device's clock from the moment it is placed, one frame per
+// Plays a clip on the simulated platform's clock from the moment it is placed, one frame per
 // frame tick, as a screen's layout would.
 class placed_clip {
   public:
-    placed_clip(sim::sim_platform& device, std::shared_ptr<botones_android> clip)
-        : clip_(std::move(clip)), placed_at_(device.clock().now()) {
-        device.clock().on_time_change([this, clip_seen = std::weak_ptr(clip_)](auto now) {
+    placed_clip(sim::sim_platform& sim, std::shared_ptr<botones_android> clip)
+        : clip_(std::move(clip)), placed_at_(sim.clock().now()) {
+        sim.clock().on_time_change([this, clip_seen = std::weak_ptr(clip_)](auto now) {
             const auto playing = clip_seen.lock();
             if (playing && ticks_.due((now - placed_at_).count())) playing->advance();
         });
@@ -37,32 +38,31 @@ class placed_clip {
 // Playback time for the clip to make its 80 frame advances from frame 1 to frame 81.
 inline constexpr auto clip_arming_time = std::chrono::milliseconds(2670);
 
-// The application with its real lifecycle on a simulated device.
+// The application with its real lifecycle on a simulated sim.
 class LifecycleOnSim : public ::testing::Test {
   protected:
-    void start() { device.screens().start(); }
+    void start() { sim.screens().start(); }
     void to_title() {
         start();
-        device.advance(std::chrono::seconds(7));
+        sim.advance(std::chrono::seconds(7));
     }
-    double bar() { return device.width(control::barra_para_salir); }
+    double bar() { return sim.width(control::barra_para_salir); }
     std::size_t countdowns() {
-        return device.animation().running_on(device.controls().object(control::barra_para_salir));
+        return sim.animation().running_on(sim.controls().object(control::barra_para_salir));
     }
-    int keep_awake_requests() { return device.services().keep_awake_requests(); }
-    int shown() { return device.screens().shown(); }
+    int keep_awake_requests() { return sim.services().keep_awake_requests(); }
+    int shown() { return sim.screens().shown(); }
 
     std::unique_ptr<placed_clip> place_clip() {
-        return std::make_unique<placed_clip>(
-            device, botones_android::create(device.keys(), device.services()));
+        return std::make_unique<placed_clip>(sim,
+                                             botones_android::create(sim.keys(), sim.services()));
     }
 
     std::vector<sim::control_placement> layout_ = app_layout();
-    sim::sim_platform device{4, layout_};
-    platform bundle = device.bundle();
+    sim::sim_platform sim{4, layout_};
     adverts_not_built adverts;
-    app_lifecycle lifecycle{bundle};
-    wheel_app app{bundle, adverts, lifecycle};
+    app_lifecycle lifecycle{sim.as_platform()};
+    wheel_app app{sim.as_platform(), adverts, lifecycle};
 };
 
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

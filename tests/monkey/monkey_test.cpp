@@ -1,4 +1,5 @@
-// Random-event testing of the whole application on the simulated device: a long seeded stream
+// SPDX-License-Identifier: MIT
+// Random-event testing of the whole application on the simulated platform: a long seeded stream
 // of presses, keys, focus changes, clock steps and advert events, with the app's invariants
 // checked after every event. A failure names the seed and the events up to the first broken
 // invariant, which replay it exactly.
@@ -13,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "ad_unit.h"
-#include "app_lifecycle.h"
-#include "app_on_sim.h"
-#include "coupon.h"
-#include "interstitial_adverts.h"
-#include "sim_advertising_service.h"
+#include "ads/ad_unit.h"
+#include "ads/interstitial_adverts.h"
+#include "ads/sim/sim_advertising_service.h"
+#include "engine/coupon.h"
+#include "lifecycle/app_lifecycle.h"
+#include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 using sim::advert_fill;
@@ -91,12 +92,11 @@ std::vector<std::string_view> every_button() {
 // One run of the application, from its start to its exit.
 struct world {
     explicit world(std::uint64_t seed)
-        : device(4, layout, random_values(seed)),
-          bundle(device.bundle()),
-          service(device.clock(), std::chrono::milliseconds{1500}),
+        : sim(4, layout, random_values(seed)),
+          service(sim.clock(), std::chrono::milliseconds{1500}),
           adverts(service, std::string(ad_unit_id)),
-          app(bundle, adverts, lifecycle) {
-        device.screens().start();
+          app(sim.as_platform(), adverts, lifecycle) {
+        sim.screens().start();
     }
 
     static std::vector<double> random_values(std::uint64_t seed) {
@@ -108,11 +108,10 @@ struct world {
     }
 
     std::vector<sim::control_placement> layout = app_layout();
-    sim::sim_platform device;
-    platform bundle;
+    sim::sim_platform sim;
     sim::sim_advertising_service service;
     interstitial_adverts adverts;
-    app_lifecycle lifecycle{bundle};
+    app_lifecycle lifecycle{sim.as_platform()};
     wheel_app app;
 };
 
@@ -129,7 +128,7 @@ class monkey {
             history_.push_back(e);
             apply(e);
             if (auto broken = check()) return report(*broken);
-            if (world_->device.exited()) fresh_start();
+            if (world_->sim.exited()) fresh_start();
         }
         return std::nullopt;
     }
@@ -158,7 +157,7 @@ class monkey {
         return {event_kind::stray_dismissal};
     }
 
-    // The advert service's own drivers and the freeze reach the app without the device.
+    // The advert service's own drivers and the freeze reach the app without the sim.
     static bool delivered_by_device(event_kind kind) {
         return kind != event_kind::frozen && kind != event_kind::advert_fill_change &&
                kind != event_kind::advert_close && kind != event_kind::stray_dismissal;
@@ -186,29 +185,29 @@ class monkey {
         dismissal_delivered_ = false;
         switch (e.kind) {
             case event_kind::press:
-                press_ran_ = w.device.press(e.control);
+                press_ran_ = w.sim.press(e.control);
                 break;
             case event_kind::key_back:
-                w.device.key_down(key::back);
+                w.sim.key_down(key::back);
                 break;
             case event_kind::key_menu:
-                w.device.key_down(key::menu);
+                w.sim.key_down(key::menu);
                 break;
             case event_kind::key_other:
-                w.device.key_down(key::other);
+                w.sim.key_down(key::other);
                 break;
             case event_kind::activate:
-                w.device.activate();
+                w.sim.activate();
                 break;
             case event_kind::deactivate:
-                w.device.deactivate();
+                w.sim.deactivate();
                 break;
             case event_kind::small_step:
             case event_kind::long_step:
-                w.device.advance(std::chrono::milliseconds{e.milliseconds});
+                w.sim.advance(std::chrono::milliseconds{e.milliseconds});
                 break;
             case event_kind::frozen:
-                w.device.freeze_for(std::chrono::milliseconds{e.milliseconds});
+                w.sim.freeze_for(std::chrono::milliseconds{e.milliseconds});
                 break;
             case event_kind::advert_fill_change:
                 w.service.set_fill(e.fill);
@@ -233,8 +232,8 @@ class monkey {
 
     state_snapshot snapshot() {
         auto& w = *world_;
-        return {w.device.screens().shown(), w.device.sound().plays(cling), w.app.state().ticket,
-                w.device.exited()};
+        return {w.sim.screens().shown(), w.sim.sound().plays(cling), w.app.state().ticket,
+                w.sim.exited()};
     }
 
     std::optional<std::string> check() {
@@ -275,7 +274,7 @@ class monkey {
     std::optional<std::string> check_wiring() {
         for (const control_row& row : control_table) {
             if (row.role != control_role::button) continue;
-            if (world_->device.controls().button_at(row.name).handler_count() > 1) {
+            if (world_->sim.controls().button_at(row.name).handler_count() > 1) {
                 return std::string(row.name) + " carries more than one press handler";
             }
         }
@@ -284,10 +283,10 @@ class monkey {
 
     std::optional<std::string> check_options() {
         auto& w = *world_;
-        if (w.device.screens().shown() != options_screen_number) return std::nullopt;
+        if (w.sim.screens().shown() != options_screen_number) return std::nullopt;
         const auto& sel = w.app.state().sel;
         const bool has_wheel = find_wheel(sel.label(), sel.num).has_value();
-        if (w.device.visible(control::boton_play) != has_wheel) {
+        if (w.sim.visible(control::boton_play) != has_wheel) {
             return "boton_play visible is not the same as a wheel existing";
         }
         return std::nullopt;
@@ -296,17 +295,16 @@ class monkey {
     std::optional<std::string> check_results() {
         auto& w = *world_;
         const auto& s = w.app.state();
-        if (w.device.screens().shown() != results_screen_number || s.map.empty())
-            return std::nullopt;
+        if (w.sim.screens().shown() != results_screen_number || s.map.empty()) return std::nullopt;
         if (s.ticket % 5 != 0 || s.ticket < 0 || s.ticket >= page_count(s.map.size()) * 5) {
             return "ticket " + std::to_string(s.ticket) + " is not the start of a page";
         }
-        if (w.device.text(control::numticket) != coupon_header(s.ticket, s.map.size())) {
+        if (w.sim.text(control::numticket) != coupon_header(s.ticket, s.map.size())) {
             return "the header does not match the page";
         }
         const auto expected = coupon_page(s.map, s.nos, s.ticket);
         for (std::size_t i = 0; i < 5; ++i) {
-            const auto& line = w.device.text(control::lines[i]);
+            const auto& line = w.sim.text(control::lines[i]);
             if (line != expected[i]) return "line l" + std::to_string(i) + " is not its ticket";
             if (!line.empty()) {
                 if (auto bad = check_ticket_line(line, s)) return bad;
@@ -359,13 +357,12 @@ class monkey {
     // only a step of the clock can reach; and leaving the front silences every sound.
     std::optional<std::string> check_lifecycle() {
         auto& w = *world_;
-        if (last_.kind == event_kind::deactivate && !w.device.exited() &&
-            w.device.sound().sounding()) {
+        if (last_.kind == event_kind::deactivate && !w.sim.exited() && w.sim.sound().sounding()) {
             return "a sound plays on after the app left the front";
         }
-        if (before_.exited || !w.device.exited()) return std::nullopt;
+        if (before_.exited || !w.sim.exited()) return std::nullopt;
         const bool back_on_splash =
-            last_.kind == event_kind::key_back && before_.shown == splash_screen;
+            last_.kind == event_kind::key_back && before_.shown == splash_screen_number;
         const bool clock =
             last_.kind == event_kind::small_step || last_.kind == event_kind::long_step;
         if (!back_on_splash && !clock && !catching_up_)
@@ -425,4 +422,4 @@ TEST_P(Monkey, KeepsEveryInvariantOverARandomStreamOfEvents) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3, 20261223));
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

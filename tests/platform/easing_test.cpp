@@ -1,10 +1,11 @@
-#include "easing.h"
+// SPDX-License-Identifier: MIT
+#include "platform/easing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app_services.h"
+#include "platform/app_services.h"
 
 namespace wheelwright {
 namespace {

@@ -1,4 +1,5 @@
-#include "handler_list.h"
+// SPDX-License-Identifier: MIT
+#include "platform/handler_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "screen_stack.h"
+// SPDX-License-Identifier: MIT
+#include "platform/screen_stack.h"
 
 #include <gtest/gtest.h>
 

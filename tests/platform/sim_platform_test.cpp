@@ -1,4 +1,5 @@
-#include "sim_platform.h"
+// SPDX-License-Identifier: MIT
+#include "platform/sim/sim_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -19,96 +20,95 @@ class SimPlatform : public ::testing::Test {
   protected:
     SimPlatform() {
         for (int n = 1; n <= 2; ++n)
-            device.screens().attach_screen(n, "", [this] { device.screens().halt(); });
+            sim.screens().attach_screen(n, "", [this] { sim.screens().halt(); });
     }
-    sim_platform device{2, layout};
-    displayed_object& bar() { return device.controls().object("bar"); }
+    sim_platform sim{2, layout};
+    displayed_object& bar() { return sim.controls().object("bar"); }
 };
 
 TEST_F(SimPlatform, ALinearAnimationIsExactOnTheWayAndAtItsEnd) {
     bool completed = false;
-    device.animation().animate_width(bar(), {.target = 0,
-                                             .seconds = 900,
-                                             .delay_seconds = 0,
-                                             .curve = easing_curve::linear,
-                                             .on_complete = [&] { completed = true; }});
-    device.advance(300s);
+    sim.animation().animate_width(bar(), {.target = 0,
+                                          .seconds = 900,
+                                          .delay_seconds = 0,
+                                          .curve = easing_curve::linear,
+                                          .on_complete = [&] { completed = true; }});
+    sim.advance(300s);
     EXPECT_NEAR(bar().width(), 700.0 * 600 / 900, 1e-9);
-    device.advance(599s);
+    sim.advance(599s);
     EXPECT_FALSE(completed);
-    device.advance(1s);
+    sim.advance(1s);
     EXPECT_TRUE(completed);
     EXPECT_EQ(bar().width(), 0.0);
 }
 
 TEST_F(SimPlatform, ADelayedAnimationStartsFromTheWidthAtTheEndOfItsDelay) {
-    device.animation().animate_width(bar(), {.target = 100,
-                                             .seconds = 10,
-                                             .delay_seconds = 5,
-                                             .curve = easing_curve::linear,
-                                             .on_complete = {}});
-    device.advance(2s);
+    sim.animation().animate_width(bar(), {.target = 100,
+                                          .seconds = 10,
+                                          .delay_seconds = 5,
+                                          .curve = easing_curve::linear,
+                                          .on_complete = {}});
+    sim.advance(2s);
     EXPECT_EQ(bar().width(), 700.0);
     bar().set_width(300);
-    device.advance(8s);
+    sim.advance(8s);
     EXPECT_NEAR(bar().width(), 300 - 200 * 0.5, 1e-9);
 }
 
 TEST_F(SimPlatform, CancelledAnimationsStopWhereTheyStandAndNeverComplete) {
     int completions = 0;
     for (int i = 0; i < 2; ++i) {
-        device.animation().animate_width(bar(), {.target = 0,
-                                                 .seconds = 900,
-                                                 .delay_seconds = 0,
-                                                 .curve = easing_curve::linear,
-                                                 .on_complete = [&] { ++completions; }});
+        sim.animation().animate_width(bar(), {.target = 0,
+                                              .seconds = 900,
+                                              .delay_seconds = 0,
+                                              .curve = easing_curve::linear,
+                                              .on_complete = [&] { ++completions; }});
     }
-    device.advance(450s);
-    device.animation().cancel_all(bar());
-    device.advance(900s);
+    sim.advance(450s);
+    sim.animation().cancel_all(bar());
+    sim.advance(900s);
     EXPECT_EQ(completions, 0);
     EXPECT_NEAR(bar().width(), 350.0, 1e-9);
 }
 
 TEST_F(SimPlatform, AButtonTakesPressesOnlyWhenMarkedVisibleAndOnTheScreenShown) {
-    device.screens().start();
-    sim_button& go = device.controls().button_at("go");
+    sim.screens().start();
+    sim_button& go = sim.controls().button_at("go");
     int presses = 0;
     go.add_press_handler([&](const press_event&) { ++presses; });
-    EXPECT_FALSE(device.press("go")) << "not marked to act as a button";
+    EXPECT_FALSE(sim.press("go")) << "not marked to act as a button";
     go.act_as_button();
-    EXPECT_FALSE(device.press("go")) << "its screen is not shown";
-    device.screens().show(2, run_mode::halted);
+    EXPECT_FALSE(sim.press("go")) << "its screen is not shown";
+    sim.screens().show(2, run_mode::halted);
     go.set_visible(false);
-    EXPECT_FALSE(device.press("go")) << "hidden";
+    EXPECT_FALSE(sim.press("go")) << "hidden";
     go.set_visible(true);
-    EXPECT_TRUE(device.press("go"));
+    EXPECT_TRUE(sim.press("go"));
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(SimPlatform, AScreenShownAnewComesUpAsItsLayoutPlacedIt) {
-    device.screens().start();
-    device.controls().object("logo").set_width(10);
+    sim.screens().start();
+    sim.controls().object("logo").set_width(10);
     bar().set_width(10);
-    device.screens().show(2, run_mode::halted);
-    device.screens().show(1, run_mode::halted);
-    EXPECT_EQ(device.width("logo"), 200.0);
-    EXPECT_EQ(device.width("bar"), 10.0) << "the bar is on every screen and stays as it is";
+    sim.screens().show(2, run_mode::halted);
+    sim.screens().show(1, run_mode::halted);
+    EXPECT_EQ(sim.width("logo"), 200.0);
+    EXPECT_EQ(sim.width("bar"), 10.0) << "the bar is on every screen and stays as it is";
 }
 
 TEST_F(SimPlatform, NothingIsDeliveredOnceTheApplicationHasExited) {
     int completions = 0;
-    device.animation().animate_width(bar(), {.target = 0,
-                                             .seconds = 1,
-                                             .delay_seconds = 0,
-                                             .curve = easing_curve::linear,
-                                             .on_complete = [&] { ++completions; }});
+    sim.animation().animate_width(bar(), {.target = 0,
+                                          .seconds = 1,
+                                          .delay_seconds = 0,
+                                          .curve = easing_curve::linear,
+                                          .on_complete = [&] { ++completions; }});
     int keys = 0;
-    device.keys().add_key_down_handler({this, "k"}, [&](key_event&) { ++keys; }, holding::strong,
-                                       {});
-    device.services().exit();
-    device.advance(2s);
-    device.key_down(key::back);
+    sim.keys().add_key_down_handler({this, "k"}, [&](key_event&) { ++keys; }, holding::strong, {});
+    sim.services().exit();
+    sim.advance(2s);
+    sim.key_down(key::back);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(keys, 0);
 }

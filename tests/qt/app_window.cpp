@@ -1,10 +1,11 @@
-#include "app_window.h"
+// SPDX-License-Identifier: MIT
+#include "tests/qt/app_window.h"
 
 #include <QtQuickTest/quicktest.h>
 
 #include <QTest>
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 
 app_window::app_window(manual_animation_driver& driver)
     : shell([this] { ended = true; }), driver_(driver) {
@@ -51,4 +52,4 @@ QImage app_window::grab(const QString& file) {
     return image;
 }
 
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QImage>
@@ -6,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
+#include "app/qt_shell.h"
+#include "tests/qt/manual_animation_driver.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 
 // The application on the real layouts in an offscreen window, driven as a player would drive
 // it: presses at the middle of a control, keys to the window, time through the manual driver.
@@ -28,7 +29,7 @@ class app_window {
 
     QQuickItem* item(std::string_view name);
     QString text(std::string_view name) { return item(name)->property("text").toString(); }
-    int shown() { return shell.device().screens().shown(); }
+    int shown() { return shell.qt_platform().screens().shown(); }
 
     // The window as drawn, saved under the test's screenshot folder.
     QImage grab(const QString& file);
@@ -43,4 +44,4 @@ class app_window {
     QPoint pressed_at_;
 };
 
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QVariantAnimation>
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 
 // Animation time that moves only when a test moves it, in frames of 16 ms at most so that a
 // completion lands on its own frame. Installed before the first window, it drives QML and
@@ -41,4 +42,4 @@ class manual_animation_driver final : public QAnimationDriver {
     QVariantAnimation heartbeat_;
 };
 
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
 
-#include "control_names.h"
-#include "house_advert_settings.h"
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
-#include "screen_table.h"
+#include "ads/qt/house_advert_settings.h"
+#include "app/qt_shell.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
 using wheelwright::qtquick::house_advert_settings;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::manual_animation_driver;
 
 // The desktop's house interstitial on the real layouts, offscreen: it loads at once here, so
 // every results screen after the splash has one ready.
@@ -38,7 +39,7 @@ class QtAdverts : public QObject {
     void let_adverts_load() { QTest::qWait(20); }
     QQuickItem* item(std::string_view name) const;
     QString text(std::string_view name) const { return item(name)->property("text").toString(); }
-    int shown() { return shell->device().screens().shown(); }
+    int shown() { return shell->qt_platform().screens().shown(); }
     qtquick::house_advert_service& adverts() const { return *shell->house_advert(); }
 
     manual_animation_driver driver;
@@ -106,12 +107,12 @@ void QtAdverts::a_press_on_a_button_under_the_advert_does_nothing() {
     press(control::boton_play);
     QVERIFY(adverts().showing());
     const QString header = text(control::numticket);
-    const int clicks = shell->device().sound().plays_requested();
+    const int clicks = shell->qt_platform().sound().plays_requested();
     press(control::bde);
     press(control::bmenu);
     QCOMPARE(text(control::numticket), header);
     QCOMPARE(shown(), results_screen_number);
-    QCOMPARE(shell->device().sound().plays_requested(), clicks);
+    QCOMPARE(shell->qt_platform().sound().plays_requested(), clicks);
 }
 
 void QtAdverts::the_close_control_uncovers_the_results_and_requests_the_next() {

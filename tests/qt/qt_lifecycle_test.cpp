@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -11,15 +12,15 @@
 #include <QDBusConnectionInterface>
 #endif
 
-#include "clip_item.h"
-#include "control_names.h"
-#include "lifecycle_constants.h"
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
-#include "screen_table.h"
+#include "app/qt_shell.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "lifecycle/lifecycle_constants.h"
+#include "lifecycle/qt/clip_item.h"
+#include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::manual_animation_driver;
 
 namespace {
 const QUrl clip_layout(QStringLiteral("qrc:/WheelwrightTests/ClipMain.qml"));
@@ -85,10 +86,10 @@ class QtLifecycle : public QObject {
     void freeze(qint64 ms) { frozen_ms += ms; }
     double bar() const { return item(control::barra_para_salir)->width(); }
     std::size_t countdowns() {
-        return shell->device().animation().running_on(
-            shell->device().controls().object_named(control::barra_para_salir));
+        return shell->qt_platform().animation().running_on(
+            shell->qt_platform().controls().object_named(control::barra_para_salir));
     }
-    qtquick::qt_services& services() { return shell->device().services(); }
+    qtquick::qt_services& services() { return shell->qt_platform().services(); }
     QQuickItem* item(std::string_view name) const {
         return shell->window().findChild<QQuickItem*>(
             QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -124,7 +125,7 @@ void QtLifecycle::boot(const QUrl& layout) {
     ended = false;
     shell = std::make_unique<qt_shell>([this] { ended = true; },
                                        qtquick::house_advert_settings::none(), layout);
-    shell->device().animation().set_clock(
+    shell->qt_platform().animation().set_clock(
         [this] { return std::chrono::milliseconds(driver.elapsed() + frozen_ms); });
     QVERIFY(QTest::qWaitForWindowExposed(&shell->window()));
     leave();
@@ -249,23 +250,23 @@ void QtLifecycle::leaving_the_front_stops_the_click_and_coming_back_does_not_res
     boot();
     to_title();
     press(control::bp);
-    QCOMPARE(shell->device().sound().plays_requested(), 1);
+    QCOMPARE(shell->qt_platform().sound().plays_requested(), 1);
     leave();
-    QCOMPARE(shell->device().sound().stops(), 1);
+    QCOMPARE(shell->qt_platform().sound().stops(), 1);
     come_back();
-    QCOMPARE(shell->device().sound().plays_requested(), 1);
-    QCOMPARE(shell->device().sound().stops(), 1);
+    QCOMPARE(shell->qt_platform().sound().plays_requested(), 1);
+    QCOMPARE(shell->qt_platform().sound().stops(), 1);
 }
 
 void QtLifecycle::a_second_splash_registers_nothing_again() {
     boot();
     to_title();
     key(Qt::Key_Back);
-    QCOMPARE(shell->device().screens().shown(), splash_screen);
+    QCOMPARE(shell->qt_platform().screens().shown(), splash_screen_number);
     driver.step(7100);
     const int requests = services().keep_awake_requests();
     leave();
-    QCOMPARE(shell->device().sound().stops(), 1);
+    QCOMPARE(shell->qt_platform().sound().stops(), 1);
     QCOMPARE(countdowns(), std::size_t(1));
     come_back();
     QCOMPARE(services().keep_awake_requests(), requests + 1);
@@ -289,7 +290,7 @@ void QtLifecycle::a_foreign_handler_registered_first_keeps_ours_of_its_kind_out(
     come_back();
     QCOMPARE(foreign_runs, activation ? 2 : 1);
     QCOMPARE(services().keep_awake_requests(), activation ? 0 : 2);
-    QCOMPARE(shell->device().sound().stops(), activation ? 1 : 0);
+    QCOMPARE(shell->qt_platform().sound().stops(), activation ? 1 : 0);
     QCOMPARE(bar(), activation ? lifecycle::exit_bar_full_width : 0.0);
 }
 
@@ -332,12 +333,12 @@ void QtLifecycle::a_clip_that_never_reaches_frame_81_changes_nothing() {
     driver.step(60000);
     QCOMPARE(clip->frame(), frame);
     QVERIFY(frame < lifecycle::arming_frame);
-    QCOMPARE(shell->device().screens().shown(), title_screen);
+    QCOMPARE(shell->qt_platform().screens().shown(), title_screen_number);
     leave();
     come_back();
     key(Qt::Key_Back);
     QVERIFY(!ended);
-    QCOMPARE(shell->device().screens().shown(), splash_screen);
+    QCOMPARE(shell->qt_platform().screens().shown(), splash_screen_number);
 }
 
 void QtLifecycle::an_armed_clip_ends_the_app_on_the_events_of_its_architecture_data() {
@@ -377,17 +378,18 @@ void QtLifecycle::an_armed_clip_ends_the_app_on_the_events_of_its_architecture()
     QVERIFY(!clip->playing());
     driver.step(7100);
     press(control::bp);
-    QCOMPARE(shell->device().screens().shown(), options_screen_number);
+    QCOMPARE(shell->qt_platform().screens().shown(), options_screen_number);
 
     if (event == QStringLiteral("back")) {
         key(Qt::Key_Back);
-        QCOMPARE(shell->device().screens().shown(), splash_screen);  // handleKeyDown came first
+        QCOMPARE(shell->qt_platform().screens().shown(),
+                 splash_screen_number);  // handleKeyDown came first
     } else if (event == QStringLiteral("menu")) {
         key(Qt::Key_Menu);
-        QCOMPARE(shell->device().screens().shown(), splash_screen);
+        QCOMPARE(shell->qt_platform().screens().shown(), splash_screen_number);
     } else if (event == QStringLiteral("leave")) {
         leave();
-        QCOMPARE(shell->device().sound().stops(), 1);  // handleDeactivate came first
+        QCOMPARE(shell->qt_platform().sound().stops(), 1);  // handleDeactivate came first
         QCOMPARE(bar(), lifecycle::exit_bar_full_width);
     } else {
         come_back();

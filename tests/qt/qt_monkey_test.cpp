@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random events against the real layouts and the Qt platform, offscreen: presses delivered by
 // QTest at the controls' positions, Back, Menu and other keys, the application leaving and
 // coming back to the front, animation time, and the house interstitial's close. After each
@@ -12,16 +13,16 @@
 #include <memory>
 #include <random>
 
-#include "catalogue.h"
-#include "control_names.h"
-#include "coupon.h"
-#include "manual_animation_driver.h"
-#include "qt_shell.h"
-#include "screen_table.h"
+#include "app/qt_shell.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
+#include "tests/qt/manual_animation_driver.h"
 
 using namespace wheelwright;
 using wheelwright::qtquick::house_advert_settings;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::manual_animation_driver;
 
 class QtMonkey : public QObject {
     Q_OBJECT
@@ -108,8 +109,8 @@ void QtMonkey::one_event() {
         const bool leave = random() % 2;
         history << (leave ? QStringLiteral("leave the front")
                           : QStringLiteral("come to the front"));
-        shell->device().services().set_application_state(leave ? Qt::ApplicationInactive
-                                                               : Qt::ApplicationActive);
+        shell->qt_platform().services().set_application_state(leave ? Qt::ApplicationInactive
+                                                                    : Qt::ApplicationActive);
     } else {
         const int ms = roll < 97 ? int(random() % 1500) + 16 : 7100;
         history << QStringLiteral("wait %1 ms").arg(ms);
@@ -124,7 +125,7 @@ QString QtMonkey::check() const {
     const auto& sel = state.sel;
     if (sel.i_gar < 0 || sel.i_gar > 2 || sel.num < 7 || sel.num > 59)
         return "selection out of range";
-    const int shown = shell->device().screens().shown();
+    const int shown = shell->qt_platform().screens().shown();
     if (shown == options_screen_number) {
         if (text(control::numeros) != QString::number(sel.num)) return "numeros is not num";
         const bool has_wheel = find_wheel(sel.label(), sel.num).has_value();
@@ -154,7 +155,7 @@ void QtMonkey::the_screens_agree_with_the_state_over_random_events() {
             fresh_start();
             continue;
         }
-        ++visits[shell->device().screens().shown()];
+        ++visits[shell->qt_platform().screens().shown()];
         const QString broken = check();
         QVERIFY2(broken.isEmpty(), qPrintable(broken + QStringLiteral(" after:\n  ") +
                                               history.join(QStringLiteral("\n  "))));

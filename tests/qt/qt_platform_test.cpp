@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: MIT
 #include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QtEndian>
 #include <memory>
 
-#include "app_window.h"
-#include "control_names.h"
-#include "qt_animator.h"
+#include "contract/control_names.h"
+#include "platform/qt/qt_animator.h"
+#include "tests/qt/app_window.h"
 
 using namespace wheelwright;
-using wheelwright::testing::app_window;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::app_window;
+using wheelwright::tests::manual_animation_driver;
 
 // The parts of the Qt platform that the screens' flows do not show by themselves.
 class QtPlatform : public QObject {
@@ -29,7 +30,7 @@ class QtPlatform : public QObject {
 
   private:
     displayed_object& bar() {
-        return app->shell.device().controls().object_named(control::barra_para_salir);
+        return app->shell.qt_platform().controls().object_named(control::barra_para_salir);
     }
 
     manual_animation_driver driver;
@@ -50,7 +51,7 @@ void QtPlatform::easing_curve_is_the_classic_formula() {
 }
 
 void QtPlatform::a_cancelled_width_animation_stops_where_it_stands() {
-    auto& animation = app->shell.device().animation();
+    auto& animation = app->shell.qt_platform().animation();
     bar().set_width(700);
     int completions = 0;
     animation.animate_width(bar(), {.target = 0,
@@ -71,12 +72,12 @@ void QtPlatform::a_cancelled_width_animation_stops_where_it_stands() {
 void QtPlatform::a_delayed_width_animation_starts_from_the_width_after_its_delay() {
     bar().set_width(700);
     bool completed = false;
-    app->shell.device().animation().animate_width(bar(),
-                                                  {.target = 100,
-                                                   .seconds = 10,
-                                                   .delay_seconds = 5,
-                                                   .curve = easing_curve::linear,
-                                                   .on_complete = [&] { completed = true; }});
+    app->shell.qt_platform().animation().animate_width(bar(),
+                                                       {.target = 100,
+                                                        .seconds = 10,
+                                                        .delay_seconds = 5,
+                                                        .curve = easing_curve::linear,
+                                                        .on_complete = [&] { completed = true; }});
     driver.step(2000);
     QCOMPARE(bar().width(), 700.0);
     bar().set_width(300);
@@ -90,7 +91,7 @@ void QtPlatform::a_delayed_width_animation_starts_from_the_width_after_its_delay
 
 // Only changes between in front and not reach the handlers, in the order they happen.
 void QtPlatform::activation_and_deactivation_come_from_the_application_state() {
-    auto& state = app->shell.device().services();
+    auto& state = app->shell.qt_platform().services();
     app_services& services = state;
     state.set_application_state(Qt::ApplicationInactive);
     QStringList seen;

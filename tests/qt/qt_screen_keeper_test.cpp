@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
@@ -5,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "dbus_screen_keeper.h"
-#include "qt_services.h"
+#include "platform/qt/dbus_screen_keeper.h"
+#include "platform/qt/qt_services.h"
 
 using namespace wheelwright::qtquick;
 

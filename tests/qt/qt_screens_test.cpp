@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtQuickTest/quicktest.h>
 
 #include <QAccessible>
@@ -8,13 +9,13 @@
 #include <QTest>
 #include <memory>
 
-#include "app_window.h"
-#include "control_names.h"
-#include "screen_table.h"
+#include "contract/control_names.h"
+#include "contract/screen_table.h"
+#include "tests/qt/app_window.h"
 
 using namespace wheelwright;
-using wheelwright::testing::app_window;
-using wheelwright::testing::manual_animation_driver;
+using wheelwright::tests::app_window;
+using wheelwright::tests::manual_animation_driver;
 
 // The screens on the real Qt Quick layouts, offscreen, with animation time in the test's hands
 // and presses and keys delivered as the window would get them.
@@ -78,23 +79,23 @@ void QtScreens::only_the_splash_is_built_before_the_start() {
     QVERIFY(placed(control::logo));
     for (auto name : {control::bp, control::boton_play, control::numticket})
         QVERIFY2(!placed(name), name.data());
-    QCOMPARE(app->shell.device().sound().voices(), 0);
+    QCOMPARE(app->shell.qt_platform().sound().voices(), 0);
 
     app->to_title();
     for (auto name : {control::bp, control::boton_play, control::numticket})
         QVERIFY2(placed(name), name.data());
-    QCOMPARE(app->shell.device().sound().voices(), 1);  // the click, loaded before any press
+    QCOMPARE(app->shell.qt_platform().sound().voices(), 1);  // the click, loaded before any press
     app->press(control::bp);
     QCOMPARE(app->shown(), options_screen_number);
-    QCOMPARE(app->shell.device().sound().plays_requested(), 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), 1);
 }
 
 void QtScreens::splash_shows_the_title_at_seven_seconds_and_not_before() {
     app->start();
     driver.step(6980);
-    QCOMPARE(app->shown(), splash_screen);
+    QCOMPARE(app->shown(), splash_screen_number);
     driver.step(40);
-    QCOMPARE(app->shown(), title_screen);
+    QCOMPARE(app->shown(), title_screen_number);
     QCOMPARE(app->item(control::logo)->width(), 0.0);
 }
 
@@ -120,7 +121,7 @@ void QtScreens::a_press_on_bp_reaches_the_options_before_the_release() {
     app->to_title();
     app->press_down(control::bp);
     QCOMPARE(app->shown(), options_screen_number);
-    QCOMPARE(app->shell.device().sound().plays_requested(), 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), 1);
     app->release();
     QCOMPARE(app->shown(), options_screen_number);
 }
@@ -149,21 +150,21 @@ void QtScreens::back_and_menu_are_taken_on_press_and_release() {
     QVERIFY(QCoreApplication::sendEvent(&app->shell.window(), &down));
     QKeyEvent up(QEvent::KeyRelease, qt_key, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(&app->shell.window(), &up));
-    QCOMPARE(app->shown(), splash_screen);
+    QCOMPARE(app->shown(), splash_screen_number);
     QCOMPARE(app->ended, ends);
     if (on_title) {
         QQuickItem* logo = app->item(control::logo);
         QCOMPARE(logo->width(), logo->property("layoutWidth").toReal());
     }
     driver.step(7100);
-    QCOMPARE(app->shown(), ends ? splash_screen : title_screen);
+    QCOMPARE(app->shown(), ends ? splash_screen_number : title_screen_number);
 }
 
 void QtScreens::other_keys_are_left_alone() {
     app->to_title();
     QTest::keyClick(&app->shell.window(), Qt::Key_A);
     QTest::keyClick(&app->shell.window(), Qt::Key_Space);
-    QCOMPARE(app->shown(), title_screen);
+    QCOMPARE(app->shown(), title_screen_number);
     QVERIFY(!app->ended);
 }
 
@@ -175,10 +176,10 @@ void QtScreens::n_mas_after_a_round_trip_raises_the_pool_by_one_with_one_click()
     QVERIFY(app->text("l0").size() > 0);
     app->press(control::bmenu);
     QCOMPARE(app->shown(), options_screen_number);
-    const int clicks = app->shell.device().sound().plays_requested();
+    const int clicks = app->shell.qt_platform().sound().plays_requested();
     app->press(control::n_mas);
     QCOMPARE(app->text(control::numeros), QStringLiteral("8"));
-    QCOMPARE(app->shell.device().sound().plays_requested(), clicks + 1);
+    QCOMPARE(app->shell.qt_platform().sound().plays_requested(), clicks + 1);
 }
 
 // "4/5" over 31 numbers has no wheel. The button's place stays, so a finger stepping the pool
@@ -218,7 +219,7 @@ void QtScreens::every_named_control_is_placed_and_large_enough_to_touch() {
         }
     };
     app->to_title();
-    check_screen(title_screen);
+    check_screen(title_screen_number);
     app->press(control::bp);
     check_screen(options_screen_number);
     app->press(control::boton_play);

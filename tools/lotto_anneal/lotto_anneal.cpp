@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "guarantee_check.h"
+#include "engine/guarantee_check.h"
 
 namespace {
 

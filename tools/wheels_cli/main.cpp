@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wheelwright-wheels: a look into the wheel catalogue from the command line.
 //   dump               every wheel on one line, in label then pool order
 //   check [FILE...]    verify the given wheel files, or the built-in catalogue, exhaustively
@@ -15,12 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "coupon.h"
-#include "guarantee_check.h"
-#include "required_counts.h"
-#include "wheel_file.h"
-#include "wheel_narrowing.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
+#include "engine/guarantee_check.h"
+#include "engine/required_counts.h"
+#include "engine/wheel_file.h"
+#include "engine/wheel_narrowing.h"
+#include "platform/system_random_source.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtMultimedia
 
 // One voice of a sample. Made from C++ through the engine, so that Qt Multimedia and the audio

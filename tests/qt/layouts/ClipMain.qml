@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 import Wheelwright.Screens
 import Wheelwright.Lifecycle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 package org.wheelwright.app;
 
 import android.app.Activity;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <random>
 
-#include "app_on_sim.h"
-#include "coupon.h"
+#include "engine/coupon.h"
+#include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 // Thousands of presses, keys and waits in a random order, as a restless player would give
@@ -16,17 +17,17 @@ class RandomWalk : public AppOnSim {
         ASSERT_LE(sel.i_gar, 2);
         ASSERT_GE(sel.num, 7);
         ASSERT_LE(sel.num, 59);
-        ASSERT_GE(shown(), splash_screen);
+        ASSERT_GE(shown(), splash_screen_number);
         ASSERT_LE(shown(), results_screen_number);
         for (const control_row& row : control_table) {
             if (row.role == control_role::button) {
-                ASSERT_LE(device.controls().button_at(row.name).handler_count(), 1u) << row.name;
+                ASSERT_LE(sim.controls().button_at(row.name).handler_count(), 1u) << row.name;
             }
         }
         if (shown() == options_screen_number) {
             const options_display expected = check_numbers(sel, app.state().counts);
             ASSERT_EQ(text(control::tickets), expected.tickets);
-            ASSERT_EQ(device.visible(control::boton_play), expected.play_visible);
+            ASSERT_EQ(sim.visible(control::boton_play), expected.play_visible);
             ASSERT_EQ(text(control::numeros), std::to_string(sel.num));
             ASSERT_EQ(text(control::garantia), sel.label());
         }
@@ -49,21 +50,21 @@ TEST_F(RandomWalk, TheScreensAlwaysShowTheStateBehindThem) {
         ++visits[static_cast<std::size_t>(shown())];
         const auto pick = random() % 100;
         if (pick < 80) {
-            device.press(buttons[random() % buttons.size()]);
+            sim.press(buttons[random() % buttons.size()]);
         } else if (pick < 84) {
-            device.key_down(key::menu);
-        } else if (pick < 86 && shown() != splash_screen) {  // Back there would end the walk
-            device.key_down(key::back);
+            sim.key_down(key::menu);
+        } else if (pick < 86 && shown() != splash_screen_number) {  // Back there would end the walk
+            sim.key_down(key::back);
         } else {
-            device.advance(std::chrono::milliseconds(random() % 8000));
+            sim.advance(std::chrono::milliseconds(random() % 8000));
         }
         ASSERT_NO_FATAL_FAILURE(check_invariants()) << "after event " << event;
     }
-    EXPECT_FALSE(device.exited());
-    for (int screen = splash_screen; screen <= results_screen_number; ++screen)
+    EXPECT_FALSE(sim.exited());
+    for (int screen = splash_screen_number; screen <= results_screen_number; ++screen)
         EXPECT_GT(visits[static_cast<std::size_t>(screen)], 500)
             << "the walk hardly saw screen " << screen;
 }
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

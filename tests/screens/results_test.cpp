@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <iterator>
 #include <sstream>
 
-#include "app_on_sim.h"
-#include "catalogue.h"
+#include "engine/catalogue.h"
+#include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 using Results = AppOnSim;
@@ -19,7 +20,7 @@ class ResultsWithZeros : public AppOnSim {
 TEST_F(ResultsWithZeros, TwoOfFiveOverNineFillsTwoLinesFromTheDraw) {
     to_options();
     select(0, 9);
-    device.press(control::boton_play);
+    sim.press(control::boton_play);
     EXPECT_EQ(text(control::numticket), "Coupon no. 1/1");
     EXPECT_EQ(page(), (std::vector<std::string>{"2  5  6  7  8", "2  5  6  9  10", "", "", ""}));
 }
@@ -28,14 +29,14 @@ TEST_F(Results, AWheelOfSixTicketsShowsOneTicketOnPageTwo) {
     to_options();
     select(0, 21);
     ASSERT_TRUE(find_wheel("2/5", 21));
-    device.press(control::boton_play);
+    sim.press(control::boton_play);
     EXPECT_EQ(text(control::numticket), "Coupon no. 1/2");
     const std::vector<std::string> first = page();
     for (const auto& line : first)
         EXPECT_FALSE(line.empty());
 
     int clicks_before = clicks();
-    device.press(control::bde);
+    sim.press(control::bde);
     EXPECT_EQ(clicks(), clicks_before + 1);
     EXPECT_EQ(text(control::numticket), "Coupon no. 2/2");
     EXPECT_FALSE(text("l0").empty());
@@ -44,11 +45,11 @@ TEST_F(Results, AWheelOfSixTicketsShowsOneTicketOnPageTwo) {
               std::vector<std::string>(4, ""));
 
     clicks_before = clicks();
-    device.press(control::bde);
+    sim.press(control::bde);
     EXPECT_EQ(clicks(), clicks_before) << "no page past the last";
     EXPECT_EQ(text(control::numticket), "Coupon no. 2/2");
 
-    device.press(control::biz);
+    sim.press(control::biz);
     EXPECT_EQ(page(), first) << "paging never draws again";
 }
 
@@ -56,14 +57,14 @@ TEST_F(Results, AWheelOfFiveTicketsFillsOnePageAndBdeDoesNothing) {
     to_options();
     select(1, 11);
     ASSERT_TRUE(find_wheel("3/5", 11));
-    device.press(control::boton_play);
+    sim.press(control::boton_play);
     EXPECT_EQ(text(control::numticket), "Coupon no. 1/1");
     const std::vector<std::string> first = page();
     for (const auto& line : first)
         EXPECT_FALSE(line.empty());
     const int clicks_before = clicks();
-    device.press(control::bde);
-    device.press(control::biz);
+    sim.press(control::bde);
+    sim.press(control::biz);
     EXPECT_EQ(clicks(), clicks_before);
     EXPECT_EQ(page(), first);
 }
@@ -71,24 +72,24 @@ TEST_F(Results, AWheelOfFiveTicketsFillsOnePageAndBdeDoesNothing) {
 TEST_F(Results, PagingTakesNoRandomValuesAndEachShowingTakesOneHundredSeventyOne) {
     to_options();
     select(0, 21);
-    device.press(control::boton_play);
-    const std::size_t after_first = device.random().taken();
-    device.press(control::bde);
-    device.press(control::biz);
-    EXPECT_EQ(device.random().taken(), after_first);
-    device.press(control::bmenu);
-    device.press(control::boton_play);
-    EXPECT_EQ(device.random().taken(), after_first + 171);
+    sim.press(control::boton_play);
+    const std::size_t after_first = sim.random().taken();
+    sim.press(control::bde);
+    sim.press(control::biz);
+    EXPECT_EQ(sim.random().taken(), after_first);
+    sim.press(control::bmenu);
+    sim.press(control::boton_play);
+    EXPECT_EQ(sim.random().taken(), after_first + 171);
 }
 
 TEST_F(Results, EachShowingDrawsAnewAndStartsOnPageOne) {
     to_options();
     select(0, 21);
-    device.press(control::boton_play);
-    device.press(control::bde);
+    sim.press(control::boton_play);
+    sim.press(control::bde);
     const draw_order first_draw = app.state().nos;
-    device.press(control::bmenu);
-    device.press(control::boton_play);
+    sim.press(control::bmenu);
+    sim.press(control::boton_play);
     EXPECT_EQ(app.state().ticket, 0);
     EXPECT_EQ(text(control::numticket), "Coupon no. 1/2");
     EXPECT_NE(app.state().nos, first_draw);
@@ -98,7 +99,7 @@ TEST_F(Results, EveryTicketLineHoldsFiveAscendingNumbersOfThePool) {
     to_options();
     select(2, 9);
     ASSERT_TRUE(find_wheel("4/5", 9));
-    device.press(control::boton_play);
+    sim.press(control::boton_play);
     const auto& nos = app.state().nos;
     for (const std::string& line : page()) {
         if (line.empty()) continue;
@@ -112,4 +113,4 @@ TEST_F(Results, EveryTicketLineHoldsFiveAscendingNumbersOfThePool) {
 }
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

@@ -1,7 +1,8 @@
-#include "app_on_sim.h"
-#include "catalogue.h"
+// SPDX-License-Identifier: MIT
+#include "engine/catalogue.h"
+#include "tests/app/app_on_sim.h"
 
-namespace wheelwright::testing {
+namespace wheelwright::tests {
 namespace {
 
 using Options = AppOnSim;
@@ -11,7 +12,7 @@ TEST_F(Options, TheFirstShowingShowsTheDefaultSelectionAndItsCount) {
     EXPECT_EQ(text(control::numeros), "7");
     EXPECT_EQ(text(control::garantia), "2/5");
     EXPECT_EQ(text(control::tickets), std::to_string(tickets_2_5[0]));
-    EXPECT_TRUE(device.visible(control::boton_play));
+    EXPECT_TRUE(sim.visible(control::boton_play));
 }
 
 // A selector at its bound clicks and changes nothing.
@@ -30,7 +31,7 @@ TEST_P(SelectorAtItsBound, ClicksAndChangesNothing) {
     const std::string numeros = text(control::numeros), garantia = text(control::garantia),
                       count = text(control::tickets);
     const int clicks_before = clicks();
-    EXPECT_TRUE(device.press(GetParam().button));
+    EXPECT_TRUE(sim.press(GetParam().button));
     EXPECT_EQ(clicks(), clicks_before + 1);
     EXPECT_EQ(app.state().sel.i_gar, GetParam().i_gar);
     EXPECT_EQ(app.state().sel.num, GetParam().num);
@@ -50,46 +51,46 @@ TEST_F(Options, FourOfFiveAboveThirtyHidesPlayAndBackAtThirtyRestoresIt) {
     to_options();
     select(2, 30);
     EXPECT_EQ(text(control::tickets), std::to_string(tickets_4_5.back()));
-    EXPECT_TRUE(device.visible(control::boton_play));
-    device.press(control::n_mas);
+    EXPECT_TRUE(sim.visible(control::boton_play));
+    sim.press(control::n_mas);
     EXPECT_EQ(text(control::tickets), "");
-    EXPECT_FALSE(device.visible(control::boton_play));
-    EXPECT_FALSE(device.press(control::boton_play)) << "a hidden button takes no press";
+    EXPECT_FALSE(sim.visible(control::boton_play));
+    EXPECT_FALSE(sim.press(control::boton_play)) << "a hidden button takes no press";
     EXPECT_EQ(shown(), options_screen_number);
-    device.press(control::n_menos);
+    sim.press(control::n_menos);
     EXPECT_EQ(text(control::tickets), std::to_string(tickets_4_5.back()));
-    EXPECT_TRUE(device.visible(control::boton_play));
+    EXPECT_TRUE(sim.visible(control::boton_play));
 }
 
 TEST_F(Options, StepsOfTheGuaranteeFollowTheCountTables) {
     to_options();
     select(1, 45);
-    device.press(control::g_mas);
+    sim.press(control::g_mas);
     EXPECT_EQ(text(control::garantia), "4/5");
     EXPECT_EQ(text(control::tickets), "");
-    EXPECT_FALSE(device.visible(control::boton_play));
-    device.press(control::g_menos);
+    EXPECT_FALSE(sim.visible(control::boton_play));
+    sim.press(control::g_menos);
     EXPECT_EQ(text(control::tickets), std::to_string(tickets_3_5[38]));
-    EXPECT_TRUE(device.visible(control::boton_play));
+    EXPECT_TRUE(sim.visible(control::boton_play));
     select(2, 59);
-    device.press(control::g_menos);
+    sim.press(control::g_menos);
     EXPECT_EQ(text(control::tickets), std::to_string(tickets_3_5.back()));
-    EXPECT_TRUE(device.visible(control::boton_play));
+    EXPECT_TRUE(sim.visible(control::boton_play));
 }
 
 TEST_F(Options, TheTitleScreenResetsTheSelectionWhateverItWas) {
     to_options();
     select(2, 20);
-    device.key_down(key::back);
-    device.advance(7s);
+    sim.key_down(key::back);
+    sim.advance(7s);
     EXPECT_EQ(app.state().sel.label(), "2/5");
     EXPECT_EQ(app.state().sel.num, 7);
     EXPECT_TRUE(app.state().map.empty());
-    device.press(control::bp);
+    sim.press(control::bp);
     EXPECT_EQ(text(control::numeros), "7");
     EXPECT_EQ(text(control::garantia), "2/5");
-    EXPECT_TRUE(device.visible(control::boton_play));
+    EXPECT_TRUE(sim.visible(control::boton_play));
 }
 
 }  // namespace
-}  // namespace wheelwright::testing
+}  // namespace wheelwright::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -12,8 +13,8 @@ struct screen_row {
     std::string_view label;
 };
 
-inline constexpr int splash_screen = 1;
-inline constexpr int title_screen = 2;
+inline constexpr int splash_screen_number = 1;
+inline constexpr int title_screen_number = 2;
 inline constexpr int options_screen_number = 3;
 inline constexpr int results_screen_number = 4;
 
@@ -22,16 +23,10 @@ inline constexpr std::string_view opciones = "opciones";
 inline constexpr std::string_view generar_label = "generar";
 
 inline constexpr std::array<screen_row, 4> screen_table{{
-    {splash_screen, intro},
-    {title_screen, ""},
+    {splash_screen_number, intro},
+    {title_screen_number, ""},
     {options_screen_number, opciones},
     {results_screen_number, generar_label},
 }};
-
-// The stored sample of the click sound.
-inline constexpr std::string_view cling = "cling";
-
-// The splash logo shrinks to nothing over this time and then gives way to the title screen.
-inline constexpr double splash_seconds = 7.0;
 
 }  // namespace wheelwright

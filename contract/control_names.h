@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "screen_table.h"
+#include "contract/screen_table.h"
 
 namespace wheelwright {
 
@@ -38,8 +39,8 @@ struct control_row {
 };
 
 inline constexpr std::array<control_row, 20> control_table{{
-    {control::logo, control_role::object, splash_screen},
-    {control::bp, control_role::button, title_screen},
+    {control::logo, control_role::object, splash_screen_number},
+    {control::bp, control_role::button, title_screen_number},
     {control::numeros, control_role::text, options_screen_number},
     {control::garantia, control_role::text, options_screen_number},
     {control::tickets, control_role::text, options_screen_number},
