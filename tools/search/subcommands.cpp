@@ -6,8 +6,9 @@
 namespace wheelwright::search {
 
 std::span<const subcommand> subcommands() {
-    static const std::array all{anneal_command(), complete_command(), derive_command(), record_command(), regenerate_command(),
-                                orbits_command(), parts_command(),    plane_command()};
+    static const std::array all{anneal_command(), complete_command(),   derive_command(),
+                                record_command(), regenerate_command(), orbits_command(),
+                                parts_command(),  plane_command()};
     return all;
 }
 

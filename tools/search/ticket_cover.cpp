@@ -144,6 +144,23 @@ std::size_t ticket_cover::uncovered_without(std::size_t index) {
     return lost;
 }
 
+bool ticket_cover::redundant_beside(std::size_t index, point_set added) const {
+    const auto ticket = tickets_[index];
+    const int t = space_.shape().minimum_match;
+    bool redundant = true;
+    for_each_subset(ticket, t, [&](point_set subset) {
+        if (!redundant) return;
+        for (const auto& held : space_.draws_holding(colex_rank(subset))) {
+            const int own = space_.subsets_in(point_count(ticket & held.draw));
+            if (draw_cover_[held.rank] == own && point_count(added & held.draw) < t) {
+                redundant = false;
+                return;
+            }
+        }
+    });
+    return redundant;
+}
+
 std::size_t ticket_cover::gain_of(point_set ticket) {
     std::size_t gain = 0;
     begin_walk();

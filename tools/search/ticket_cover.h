@@ -37,6 +37,9 @@ class ticket_cover {
 
     // The draws that only this ticket covers: how many the wheel loses without it.
     std::size_t uncovered_without(std::size_t index);
+    // Whether every draw that only this ticket covers would be covered by `added`: with `added`
+    // in the wheel the ticket could go. The wheel is left as it is.
+    bool redundant_beside(std::size_t index, point_set added) const;
     // The uncovered draws a ticket would cover.
     std::size_t gain_of(point_set ticket);
 

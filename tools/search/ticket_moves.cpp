@@ -146,29 +146,26 @@ bool ticket_moves::replace_for_single_draw() {
     return done;
 }
 
-// Adds the ticket, then drops a ticket sharing a t-subset with it that covers nothing alone; when
-// there is none the added ticket goes again.
+// A ticket sharing a t-subset with `added` that covers nothing alone once `added` is in gives its
+// place to it; false when there is none (the wheel is then unchanged).
 bool ticket_moves::drop_redundant_near(point_set added) {
     const int t = cover_.space().shape().minimum_match;
-    cover_.add_ticket(added);
-    changed_at_.push_back(clock_);
-    const std::size_t added_index = cover_.size() - 1;
     candidates_.clear();
     for_each_subset(added, t - 1, [&](point_set lower) {
         for (const auto index : cover_.tickets_through(colex_rank(lower))) {
-            if (index != added_index && point_count(cover_.ticket(index) & added) >= t)
-                candidates_.push_back(index);
+            if (point_count(cover_.ticket(index) & added) >= t) candidates_.push_back(index);
         }
     });
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     for (const auto index : candidates_) {
-        if (cover_.uncovered_without(index) == 0) {
+        if (cover_.redundant_beside(index, added)) {
+            cover_.add_ticket(added);
+            changed_at_.push_back(clock_);
             drop(index);
             return true;
         }
     }
-    drop(added_index);
     return false;
 }
 
