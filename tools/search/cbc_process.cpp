@@ -4,32 +4,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "tools/search/child_process.h"
+#include "tools/search/wheel_io.h"
 
 namespace wheelwright::search {
-namespace {
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the program with its arguments, standard output and error into log_path; the exit status.
-int spawn_and_wait(const std::vector<std::string>& arguments, const std::string& log_path) {
-    try {
-        return wait_for_child(start_child(arguments, log_path)).status;
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error("cannot start " + arguments[0] + " (is coinor-cbc installed?)");
-    }
-}
-
-}  // namespace
 
 std::optional<cbc_result> parse_cbc_solution(const std::string& text) {
     std::istringstream in(text);
@@ -72,11 +55,12 @@ cbc_result run_cbc(const cbc_request& request) {
         arguments.insert(arguments.end(), {"seconds", std::to_string(request.seconds)});
     }
     arguments.insert(arguments.end(), {"solve", "solution", solution});
-    const int status = spawn_and_wait(arguments, log);
-    auto result = parse_cbc_solution(read_all(solution));
+    const int status = wait_for_child(start_child(arguments, log)).status;
+    const auto result =
+        std::filesystem::exists(solution) ? parse_cbc_solution(read_text(solution)) : std::nullopt;
     if (status != 0 || !result) {
         throw std::runtime_error("cbc found no cover (exit " + std::to_string(status) +
-                                 "): " + read_all(log).substr(0, 2000));
+                                 "): " + read_text(log).substr(0, 2000));
     }
     return *result;
 }

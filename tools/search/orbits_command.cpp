@@ -8,11 +8,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "tools/search/anneal_core.h"
 #include "tools/search/cbc_process.h"
 #include "tools/search/command_line.h"
 #include "tools/search/orbit_cover.h"
-#include "tools/search/orbit_moves.h"
+#include "tools/search/orbit_search.h"
 #include "tools/search/subcommands.h"
 #include "tools/search/wheel_io.h"
 
@@ -97,14 +96,14 @@ int anneal_orbits(const orbit_run& run, const orbit_cover_model& model) {
         if (!orbits) throw usage_error("the start is no union of whole orbits of the group");
         start = std::move(*orbits);
     }
-    portable_rng rng(run.given.count("seed"));
-    orbit_moves moves(model, start, {run.given.integer("tabu")});
-    moves.complete(rng);
-    const schedule plan{run.given.real("temperature"), run.given.count("moves"), 0};
-    const auto progress = anneal(moves, plan, rng, [&](orbit_moves& found, std::uint64_t made) {
-        run.save(model, found.chosen(), "by annealing over the orbits",
-                 "command: " + run.given.record({{"moves", std::to_string(made)}}));
-    });
+    const orbit_search_settings settings{
+        {run.given.integer("tabu")}, {run.given.real("temperature"), run.given.count("moves"), 0}};
+    const auto progress = search_orbits(
+        model, start, settings, run.given.count("seed"),
+        [&](std::span<const std::uint32_t> chosen, std::uint64_t made) {
+            run.save(model, chosen, "by annealing over the orbits",
+                     "command: " + run.given.record({{"moves", std::to_string(made)}}));
+        });
     std::cout << run.label << ' ' << run.shape.pool << ": best " << progress.best_size
               << " tickets at move " << progress.moves_at_best << "; " << progress.moves
               << " moves in " << run.seconds() << " s\n";

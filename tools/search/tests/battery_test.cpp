@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/guarantee_check.h"
+#include "tools/search/orbit_search.h"
 #include "tools/search/ticket_search.h"
 #include "tools/search/wheel_io.h"
 
@@ -51,6 +52,28 @@ found by_best_ticket_swaps(const cover_shape& shape, std::uint64_t seed, std::ui
     return by_tickets(shape, seed, moves, ticket_choice::best);
 }
 
+// Annealing over whole orbits of a group, from a greedy cover by orbits.
+found by_orbits(const char* group, const cover_shape& shape, std::uint64_t seed,
+                std::uint64_t moves) {
+    const auto generators = group_generators(shape.pool, group);
+    const orbit_cover_model model(shape.pool, shape.draw_size, shape.minimum_match, generators);
+    found best;
+    search_orbits(model, {}, {{}, {0.3, moves, 0}}, seed,
+                  [&](std::span<const std::uint32_t> chosen, std::uint64_t made) {
+                      best.tickets = model.tickets_of(chosen);
+                      best.moves_at_best = made;
+                  });
+    return best;
+}
+
+found by_orbits_of_z15(const cover_shape& shape, std::uint64_t seed, std::uint64_t moves) {
+    return by_orbits("cyclic:15", shape, seed, moves);
+}
+
+found by_orbits_of_z7_twice(const cover_shape& shape, std::uint64_t seed, std::uint64_t moves) {
+    return by_orbits("cyclic:7:1:2", shape, seed, moves);
+}
+
 bool proven(const cover_shape& shape, const std::vector<point_set>& tickets) {
     const auto wheel = record_of("", shape.pool, tickets);
     return !first_uncovered_subset(shape.minimum_match, shape.draw_size, shape.pool,
@@ -82,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         battery_case{"random_swaps_2_of_5_pool_11", by_random_ticket_swaps, {11, 5, 2}, 2, 5000},
         battery_case{"random_swaps_2_of_3_pool_9", by_random_ticket_swaps, {9, 3, 2}, 2, 20000},
         battery_case{"best_swaps_4_of_5_pool_10", by_best_ticket_swaps, {10, 5, 4}, 14, 5000},
-        battery_case{"best_swaps_3_of_5_pool_12", by_best_ticket_swaps, {12, 5, 3}, 6, 5000}),
+        battery_case{"best_swaps_3_of_5_pool_12", by_best_ticket_swaps, {12, 5, 3}, 6, 5000},
+        battery_case{"orbits_of_z15_3_of_3_pool_15", by_orbits_of_z15, {15, 3, 3}, 60, 30000},
+        battery_case{
+            "orbits_of_z7_twice_3_of_3_pool_14", by_orbits_of_z7_twice, {14, 3, 3}, 49, 30000}),
     [](const auto& run) { return std::string(run.param.name); });
 
 }  // namespace
