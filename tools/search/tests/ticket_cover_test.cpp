@@ -40,15 +40,19 @@ point_set random_ticket(int pool, portable_rng& rng) {
     return ticket;
 }
 
+std::vector<point_set> random_tickets(int pool, int count, portable_rng& rng) {
+    std::vector<point_set> tickets;
+    for (int i = 0; i < count; ++i)
+        tickets.push_back(random_ticket(pool, rng));
+    return tickets;
+}
+
 class TicketCover : public ::testing::TestWithParam<cover_shape> {};
 
 TEST_P(TicketCover, CountersAndProposedChangesFollowARecount) {
     const cover_space space(GetParam());
     portable_rng rng(7);
-    std::vector<point_set> start;
-    for (int i = 0; i < 12; ++i)
-        start.push_back(random_ticket(space.shape().pool, rng));
-    ticket_cover cover(space, start);
+    ticket_cover cover(space, random_tickets(space.shape().pool, 12, rng));
     for (int step = 0; step < 300; ++step) {
         if (step % 50 == 49) {
             cover.drop_ticket(rng.index_below(cover.size()));
@@ -72,15 +76,21 @@ TEST_P(TicketCover, CountersAndProposedChangesFollowARecount) {
 TEST_P(TicketCover, LossOfATicketIsTheDrawsOnlyItCovers) {
     const cover_space space(GetParam());
     portable_rng rng(11);
-    std::vector<point_set> tickets;
-    for (int i = 0; i < 15; ++i)
-        tickets.push_back(random_ticket(space.shape().pool, rng));
+    const auto tickets = random_tickets(space.shape().pool, 15, rng);
+    const auto added = random_ticket(space.shape().pool, rng);
     ticket_cover cover(space, tickets);
+    auto with_added = tickets;
+    with_added.push_back(added);
+    const auto uncovered_with_added = uncovered_by_brute_force(space, with_added);
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         auto without = tickets;
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
         const auto lost = uncovered_by_brute_force(space, without).size() - cover.cost();
         EXPECT_EQ(cover.uncovered_without(i), lost) << "ticket " << i;
+        without.push_back(added);
+        EXPECT_EQ(cover.redundant_beside(i, added),
+                  uncovered_by_brute_force(space, without) == uncovered_with_added)
+            << "ticket " << i << " beside the added one";
     }
 }
 
