@@ -16,10 +16,11 @@
 namespace wheelwright::search {
 namespace {
 
-constexpr std::array<option_spec, 12> anneal_options{{
+constexpr std::array<option_spec, 13> anneal_options{{
     {"label", "", true, false, "guarantee, e.g. 4/5"},
     {"pool", "", true, false, "pool size"},
     {"start", "", true, true, "wheel file to begin from, of this pool or another"},
+    {"derive", "", true, true, "narrow: a larger pool's start narrowed, not a point deleted"},
     {"seed", "1", true, false, "seed of the random generator"},
     {"moves", "", true, false, "move budget"},
     {"temperature", "0.5", true, false, "fixed Metropolis temperature"},
@@ -103,7 +104,9 @@ int run_anneal(std::span<const std::string> args) {
     const options given("anneal", anneal_options, args);
     const auto& label = given.text("label");
     const auto shape = shape_of(label, given.integer("pool"));
-    const auto start = start_tickets(shape, label, optional_text(given, "start"));
+    const auto start = start_tickets(
+        shape, label, optional_text(given, "start"),
+        given.given("derive") ? derivation_of(given.text("derive")) : derivation::delete_point);
     const ticket_search_settings settings{
         {given.integer("tabu"), on_off(given, "repair"), ticket_choice_of(given.text("choice"))},
         {given.real("temperature"), given.count("moves"), 0},

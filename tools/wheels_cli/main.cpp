@@ -5,11 +5,8 @@
 //   show LABEL POOL    the tickets of one wheel, one per line
 //   draw LABEL POOL    draw a pool at random and print every coupon page of that wheel
 //   narrow FILE POOL   the wheel of FILE made into one for a smaller pool, as a data file
-//   report             the keys whose wheel is larger than the count the catalogue is built to,
-//                      as the Markdown table that engine/wheels/README.md carries
 
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,7 +16,6 @@
 #include "engine/catalogue.h"
 #include "engine/coupon.h"
 #include "engine/guarantee_check.h"
-#include "engine/required_counts.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_narrowing.h"
 #include "platform/system_random_source.h"
@@ -30,7 +26,7 @@ using namespace wheelwright;
 
 constexpr const char* usage =
     "usage: wheelwright-wheels dump | check [FILE...] | show LABEL POOL | draw LABEL POOL | narrow "
-    "FILE POOL | report";
+    "FILE POOL";
 
 struct usage_error {
     std::string message;
@@ -138,27 +134,6 @@ int draw(const std::vector<std::string>& args) {
     }
 }
 
-int required_count(std::string_view label, int pool) {
-    const auto i = static_cast<std::size_t>(pool - pool_minimum);
-    if (label == "2/5") return required_tickets_2_5.at(i);
-    if (label == "3/5") return required_tickets_3_5.at(i);
-    return required_tickets_4_5.at(i);
-}
-
-int report() {
-    std::cout << "| label | pool | required | shipped | ratio |\n|---|---|---|---|---|\n";
-    for (const auto& entry : wheel_catalogue()) {
-        const int required = required_count(entry.label, entry.pool);
-        const auto shipped = static_cast<int>(entry.ticket_count());
-        if (shipped == required) continue;
-        char ratio[16];
-        std::snprintf(ratio, sizeof ratio, "%.2f", static_cast<double>(shipped) / required);
-        std::cout << "| " << entry.label << " | " << entry.pool << " | " << required << " | "
-                  << shipped << " | " << ratio << " |\n";
-    }
-    return 0;
-}
-
 int narrow(const std::vector<std::string>& args) {
     if (args.size() != 3) throw usage_error{std::string("expected FILE POOL; ") + usage};
     const auto result = read_wheel_file(args[1]);
@@ -172,14 +147,11 @@ int narrow(const std::vector<std::string>& args) {
     const int t = minimum_match_of(wider.label).value_or(0);
     if (!meets_guarantee(t, pool, narrowed))
         throw usage_error{"the narrowed wheel lost its guarantee"};
-    std::cout << "# Narrowed from the wheel for a pool of " << wider.pool << " ("
-              << wider.ticket_count() << " tickets): positions above " << pool
-              << " replaced ticket by ticket.\n"
-              << "wheel " << wider.label << ' ' << pool << "\ntickets " << narrowed.size() / 5
-              << '\n';
-    for (std::size_t ticket = 0; ticket < narrowed.size() / 5; ++ticket) {
-        std::cout << ticket_positions(narrowed, ticket) << '\n';
-    }
+    const std::vector<std::string> comments{
+        "Narrowed from the wheel for a pool of " + std::to_string(wider.pool) + " (" +
+        std::to_string(wider.ticket_count()) + " tickets): positions above " +
+        std::to_string(pool) + " replaced ticket by ticket."};
+    std::cout << format_wheel_file({wider.label, pool, narrowed, false, 0}, comments);
     return 0;
 }
 
@@ -190,7 +162,6 @@ int run(const std::vector<std::string>& args) {
     if (command == "check") return check(args);
     if (command == "show") return show(args);
     if (command == "draw") return draw(args);
-    if (command == "report" && args.size() == 1) return report();
     if (command == "narrow") return narrow(args);
     throw usage_error{"unknown command '" + command + "'; " + usage};
 }
