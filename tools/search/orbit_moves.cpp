@@ -10,12 +10,8 @@ orbit_moves::orbit_moves(const orbit_cover_model& model, std::span<const std::ui
     : model_(model),
       settings_(settings),
       row_cover_(model.draw_orbit_count(), 0),
-      uncovered_at_(model.draw_orbit_count(), -1),
+      uncovered_(model.draw_orbit_count()),
       marked_at_(model.draw_orbit_count(), 0) {
-    for (std::uint32_t r = 0; r < model.draw_orbit_count(); ++r) {
-        uncovered_at_[r] = static_cast<std::int32_t>(uncovered_.size());
-        uncovered_.push_back(r);
-    }
     for (const auto c : chosen)
         add(c);
 }
@@ -23,17 +19,9 @@ orbit_moves::orbit_moves(const orbit_cover_model& model, std::span<const std::ui
 void orbit_moves::set_row(std::uint32_t row, int step) {
     auto& count = row_cover_[row];
     if (step > 0) {
-        if (count++ == 0) {
-            // Swap-remove from the uncovered list.
-            const auto at = static_cast<std::size_t>(uncovered_at_[row]);
-            uncovered_[at] = uncovered_.back();
-            uncovered_at_[uncovered_[at]] = static_cast<std::int32_t>(at);
-            uncovered_.pop_back();
-            uncovered_at_[row] = -1;
-        }
+        if (count++ == 0) uncovered_.remove(row);
     } else if (--count == 0) {
-        uncovered_at_[row] = static_cast<std::int32_t>(uncovered_.size());
-        uncovered_.push_back(row);
+        uncovered_.add(row);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "tools/search/orbit_cover.h"
 #include "tools/search/rng.h"
+#include "tools/search/uncovered_list.h"
 
 namespace wheelwright::search {
 
@@ -57,8 +58,7 @@ class orbit_moves {
     std::vector<std::uint32_t> chosen_;
     std::vector<std::uint64_t> changed_at_;  // per chosen slot, the move that last filled it
     std::vector<std::uint16_t> row_cover_;   // per draw orbit, the chosen orbits covering it
-    std::vector<std::uint32_t> uncovered_;
-    std::vector<std::int32_t> uncovered_at_;
+    uncovered_list uncovered_;
     std::vector<std::uint64_t> marked_at_;  // per draw orbit, the proposal that last marked it
     std::size_t tickets_ = 0;
     std::uint64_t clock_ = 0;

@@ -9,14 +9,9 @@ namespace wheelwright::search {
 ticket_cover::ticket_cover(const cover_space& space, std::span<const point_set> tickets)
     : space_(space),
       draw_cover_(space.draw_count(), 0),
-      uncovered_at_(space.draw_count(), -1),
+      uncovered_(space.draw_count()),
       through_lower_(space.lower_subset_count()),
       seen_(space.draw_count(), 0) {
-    uncovered_.reserve(space.draw_count());
-    for (std::uint32_t d = 0; d < space.draw_count(); ++d) {
-        uncovered_at_[d] = static_cast<std::int32_t>(uncovered_.size());
-        uncovered_.push_back(d);
-    }
     for (const auto t : tickets)
         add_ticket(t);
 }
@@ -25,14 +20,9 @@ void ticket_cover::set_draw_cover(std::uint32_t draw, int step) {
     auto& cover = draw_cover_[draw];
     cover = static_cast<std::uint16_t>(cover + step);
     if (step > 0 && cover == step) {
-        const auto at = static_cast<std::size_t>(uncovered_at_[draw]);
-        uncovered_[at] = uncovered_.back();
-        uncovered_at_[uncovered_[at]] = static_cast<std::int32_t>(at);
-        uncovered_.pop_back();
-        uncovered_at_[draw] = -1;
+        uncovered_.remove(draw);
     } else if (step < 0 && cover == 0) {
-        uncovered_at_[draw] = static_cast<std::int32_t>(uncovered_.size());
-        uncovered_.push_back(draw);
+        uncovered_.add(draw);
     }
 }
 

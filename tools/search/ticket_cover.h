@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/search/cover_space.h"
+#include "tools/search/uncovered_list.h"
 
 namespace wheelwright::search {
 
@@ -58,8 +59,7 @@ class ticket_cover {
     const cover_space& space_;
     std::vector<point_set> tickets_;
     std::vector<std::uint16_t> draw_cover_;
-    std::vector<std::uint32_t> uncovered_;
-    std::vector<std::int32_t> uncovered_at_;  // index into uncovered_, or -1 when covered
+    uncovered_list uncovered_;
     std::vector<std::vector<std::uint32_t>> through_lower_;
     std::vector<std::uint32_t> seen_;  // per draw, the walk that last visited it
     std::uint32_t walk_ = 0;
