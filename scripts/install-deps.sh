@@ -11,6 +11,7 @@ packages=(
     qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window
     qml6-module-qtmultimedia
     libgtest-dev libbenchmark-dev
+    coinor-cbc
     dbus-daemon
     xvfb xdotool x11-apps imagemagick
 )
