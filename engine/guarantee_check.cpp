@@ -132,12 +132,19 @@ class coverage_walk {
 
 }  // namespace
 
-std::optional<draw_positions> first_uncovered_draw(int minimum_match, int pool,
-                                                   std::span<const std::uint8_t> pattern) {
+std::optional<draw_positions> first_uncovered_subset(int minimum_match, int draw_size, int pool,
+                                                     std::span<const std::uint8_t> pattern) {
+    if (draw_size < 1 || draw_size > 5)
+        throw std::invalid_argument("the guarantee check handles draws of 1 to 5 positions");
     if (minimum_match <= 0) return std::nullopt;
     if (pool > 64) throw std::invalid_argument("the guarantee check handles pools of up to 64");
-    if (minimum_match > 5) minimum_match = 5;
-    return coverage_walk(minimum_match, pool, 5, pattern).first_uncovered();
+    if (minimum_match > draw_size) minimum_match = draw_size;
+    return coverage_walk(minimum_match, pool, draw_size, pattern).first_uncovered();
+}
+
+std::optional<draw_positions> first_uncovered_draw(int minimum_match, int pool,
+                                                   std::span<const std::uint8_t> pattern) {
+    return first_uncovered_subset(minimum_match, 5, pool, pattern);
 }
 
 std::uint64_t count_uncovered_sets(int minimum_match, int pool, int set_size,

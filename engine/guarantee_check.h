@@ -18,6 +18,11 @@ using draw_positions = std::array<std::uint8_t, 5>;
 std::optional<draw_positions> first_uncovered_draw(int minimum_match, int pool,
                                                    std::span<const std::uint8_t> pattern);
 
+// The same for draws of draw_size positions (1..5), as a design on part of a pool must serve: the
+// first draw_size positions of the answer hold the draw, the rest are zero.
+std::optional<draw_positions> first_uncovered_subset(int minimum_match, int draw_size, int pool,
+                                                     std::span<const std::uint8_t> pattern);
+
 // How many sets of set_size positions out of 1..pool share fewer than minimum_match positions
 // with every ticket of the pattern. Needs 1 <= minimum_match <= set_size <= 5 and a pool of at
 // most 64, else std::invalid_argument.

@@ -99,9 +99,9 @@ bool wheel_reader::read_line(std::string_view line) {
 bool wheel_reader::read_header(const std::vector<std::string_view>& words) {
     if (wheel_) return fail("a second 'wheel' line; a file holds one wheel");
     if (words.size() != 3) return fail("expected 'wheel LABEL POOL'");
-    if (!minimum_match_of(words[1])) {
+    if (!guarantee_of(words[1])) {
         return fail("unknown guarantee label " + quoted_excerpt(words[1]) +
-                    "; expected 2/5, 3/5 or 4/5");
+                    "; expected 2/5, 3/5 or 4/5 (or t/p for a design on part of a pool)");
     }
     const auto pool = parse_number(words[2]);
     if (!pool) return fail("bad token " + quoted_excerpt(words[2]) + "; the pool size is a number");
@@ -192,8 +192,35 @@ std::optional<int> minimum_match_of(std::string_view label) {
     return std::nullopt;
 }
 
+std::optional<guarantee_label> guarantee_of(std::string_view label) {
+    if (label.size() != 3 || label[1] != '/') return std::nullopt;
+    const int match = label[0] - '0';
+    const int draw = label[2] - '0';
+    if (draw == 5) {
+        const auto catalogue_match = minimum_match_of(label);
+        if (!catalogue_match) return std::nullopt;
+        return guarantee_label{*catalogue_match, 5};
+    }
+    if (draw < 1 || draw > 4 || match < 1 || match > draw) return std::nullopt;
+    return guarantee_label{match, draw};
+}
+
 wheel_file_result parse_wheel_file(std::string_view text, std::string_view file_name) {
     return wheel_reader(file_name).read(text);
+}
+
+std::string format_wheel_file(const wheel_record& wheel, std::span<const std::string> comments) {
+    std::string text;
+    for (const auto& line : comments)
+        text += "# " + line + "\n";
+    text += "wheel " + wheel.label + " " + std::to_string(wheel.pool) + "\n";
+    text += "tickets " + std::to_string(wheel.ticket_count()) + "\n";
+    if (wheel.keeps_stored_order) text += "order as-stored\n";
+    for (std::size_t at = 0; at + 5 <= wheel.positions.size(); at += 5) {
+        for (std::size_t i = 0; i < 5; ++i)
+            text += std::to_string(wheel.positions[at + i]) + (i < 4 ? " " : "\n");
+    }
+    return text;
 }
 
 }  // namespace wheelwright

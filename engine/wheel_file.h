@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,21 @@ struct wheel_file_result {
 
 // The minimum match t of a guarantee label "t/5", or nothing for any other text.
 std::optional<int> minimum_match_of(std::string_view label);
+
+// "t/p": every p positions of the pool share at least t with some ticket. The catalogue's wheels
+// have p = 5 and its labels only; a design on part of a pool, from which the searches assemble
+// wheels, may serve fewer drawn positions (t/p with 1 <= t <= p < 5).
+struct guarantee_label {
+    int minimum_match = 0;
+    int draw_size = 0;
+};
+
+std::optional<guarantee_label> guarantee_of(std::string_view label);
+
+// The text of a data file holding `wheel`, in the form parse_wheel_file reads: each comment
+// line after "# ", then the header, the ticket count, 'order as-stored' if the wheel keeps its
+// order, and the tickets one per line.
+std::string format_wheel_file(const wheel_record& wheel, std::span<const std::string> comments);
 
 // Reads one wheel from the text of a data file. Either the wheel or the first fault comes back;
 // a file is taken whole or not at all.

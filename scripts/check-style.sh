@@ -15,13 +15,9 @@ fail() {
     failed=1
 }
 
-# The search tools under tools/ are another piece of work's, still being rewritten; until it
-# lands they are left out of every check.
-not_ours=(
-    ':!tools/wheel_search' ':!tools/covering_designs' ':!tools/orbit_cover_ilp'
-    ':!tools/lotto_anneal' ':!tools/search'
-)
-not_ours_re='^tools/(wheel_search|covering_designs|orbit_cover_ilp|lotto_anneal|search)/'
+# Nothing of ours is left out; the lists stay so that a folder can be, with the reason beside it.
+not_ours=(':!build')
+not_ours_re='^build/'
 
 echo "== clang-format"
 git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' "${not_ours[@]}" |

@@ -58,16 +58,16 @@ struct listed_size {
     int shipped;
 };
 
-// The keys whose shipped wheel is still larger than the count the catalogue is built to, as the
-// record in engine/wheels/README.md lists them: rows "| 3/5 | 59 | 875 | 1207 | 1.38 |" between
-// the list's two markers.
-std::map<std::pair<std::string, int>, listed_size> keys_over_required_count() {
+// The keys whose shipped wheel differs from the published count, above or below, as the record in
+// engine/wheels/README.md lists them: rows "| 4/5 | 16 | 132 | 118 | 0.89 |" between the list's
+// two markers.
+std::map<std::pair<std::string, int>, listed_size> keys_off_the_published_count() {
     std::ifstream in(WHEELWRIGHT_WHEELS_README);
     std::map<std::pair<std::string, int>, listed_size> listed;
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.find("<!-- over-count list") != std::string::npos) inside = true;
-        if (line.find("<!-- end of over-count list") != std::string::npos) break;
+        if (line.find("<!-- size list") != std::string::npos) inside = true;
+        if (line.find("<!-- end of size list") != std::string::npos) break;
         char label[4] = {};
         int pool = 0, required = 0, shipped = 0;
         if (inside && std::sscanf(line.c_str(), "| %3s | %d | %d | %d |", label, &pool, &required,
@@ -96,14 +96,14 @@ TEST_P(EveryCatalogueKey, HasAWheelWhoseLengthIsFiveTimesItsCount) {
     EXPECT_EQ(pattern.size(), 5u * static_cast<std::size_t>(shipped_count(GetParam())));
 }
 
-TEST_P(EveryCatalogueKey, ShipsTheRequiredCountUnlessTheRecordListsItAsOver) {
+TEST_P(EveryCatalogueKey, ShipsThePublishedCountUnlessTheRecordListsItsOwnSize) {
     const auto& k = GetParam();
-    static const auto listed = keys_over_required_count();
+    static const auto listed = keys_off_the_published_count();
     if (const auto it = listed.find({k.label, k.pool}); it != listed.end()) {
         EXPECT_EQ(it->second.required, required_count(k));
         EXPECT_EQ(it->second.shipped, shipped_count(k))
             << "the record in engine/wheels/README.md is stale";
-        EXPECT_GT(shipped_count(k), required_count(k));
+        EXPECT_NE(shipped_count(k), required_count(k)) << "a key at its count is not listed";
     } else {
         EXPECT_EQ(shipped_count(k), required_count(k));
     }

@@ -60,6 +60,52 @@ TEST(GuaranteeCheck, AgreesWithThePlainDefinitionOnRandomWheels) {
     }
 }
 
+// The plain definition for draws of any size: subsets of draw_size positions in lexicographic
+// order, the rest of the answer zero.
+std::optional<draw_positions> naive_first_uncovered_subset(int t, int draw_size, int pool,
+                                                           const pattern& wheel) {
+    draw_positions d{};
+    std::vector<int> at(static_cast<std::size_t>(draw_size));
+    for (int i = 0; i < draw_size; ++i)
+        at[static_cast<std::size_t>(i)] = i + 1;
+    while (true) {
+        bool covered = false;
+        for (std::size_t ticket = 0; ticket < wheel.size() && !covered; ticket += 5) {
+            int shared = 0;
+            for (const int position : at)
+                shared += int(std::count(wheel.begin() + long(ticket),
+                                         wheel.begin() + long(ticket + 5), position));
+            covered = shared >= t;
+        }
+        if (!covered) {
+            for (std::size_t i = 0; i < at.size(); ++i)
+                d[i] = static_cast<std::uint8_t>(at[i]);
+            return d;
+        }
+        int i = draw_size - 1;
+        while (i >= 0 && at[static_cast<std::size_t>(i)] == pool - (draw_size - 1 - i))
+            --i;
+        if (i < 0) return std::nullopt;
+        ++at[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < draw_size; ++j)
+            at[static_cast<std::size_t>(j)] = at[static_cast<std::size_t>(j - 1)] + 1;
+    }
+}
+
+TEST(GuaranteeCheck, SmallerDrawsAgreeWithThePlainDefinition) {
+    std::mt19937 rng(20261224);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int draw_size = 2 + trial % 4;
+        const int t = 1 + (trial / 4) % draw_size;
+        const int pool = 6 + trial % 9;
+        const int tickets = 1 + trial % 12;
+        const auto wheel = random_wheel(rng, pool, tickets);
+        EXPECT_EQ(first_uncovered_subset(t, draw_size, pool, wheel),
+                  naive_first_uncovered_subset(t, draw_size, pool, wheel))
+            << "t=" << t << " draw=" << draw_size << " pool=" << pool << " tickets=" << tickets;
+    }
+}
+
 TEST(GuaranteeCheck, ReportsTheFirstUncoveredDraw) {
     // With one ticket 1..5, the first draw in lexicographic order that holds at most one of
     // those positions is 1 6 7 8 9; over eight positions every draw holds two of them.

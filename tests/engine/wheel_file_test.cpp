@@ -51,5 +51,48 @@ TEST(WheelFile, MinimumMatchIsTheFirstFigureOfAnExactLabel) {
     }
 }
 
+TEST(WheelFile, GuaranteeOfReadsMatchAndDrawSize) {
+    struct expected {
+        const char* label;
+        int match;
+        int draw;
+    };
+    for (const auto& [label, match, draw] : {expected{"2/5", 2, 5}, expected{"3/3", 3, 3},
+                                             expected{"2/4", 2, 4}, expected{"1/1", 1, 1}}) {
+        const auto read = guarantee_of(label);
+        ASSERT_TRUE(read) << label;
+        EXPECT_EQ(read->minimum_match, match) << label;
+        EXPECT_EQ(read->draw_size, draw) << label;
+    }
+    for (const auto* other : {"", "4/3", "0/5", "1/5", "5/5", "2/6", "2/0", "25", "2/55", "a/5"}) {
+        EXPECT_FALSE(guarantee_of(other)) << other;
+    }
+}
+
+TEST(WheelFile, ReadsADesignOnPartOfAPool) {
+    const auto result = parse_wheel_file("wheel 3/3 7\ntickets 1\n1 2 3 4 5\n", "part");
+    ASSERT_FALSE(result.error) << result.error->message();
+    EXPECT_EQ(result.wheel->label, "3/3");
+    EXPECT_FALSE(minimum_match_of(result.wheel->label));
+}
+
+TEST(WheelFile, WrittenFileReadsBackAsTheSameWheel) {
+    for (const bool stored_order : {false, true}) {
+        wheel_record wheel{"4/5", 9, {1, 2, 3, 4, 5, 1, 2, 3, 6, 7}, stored_order, 0};
+        if (stored_order)
+            std::swap_ranges(wheel.positions.begin(), wheel.positions.begin() + 5,
+                             wheel.positions.begin() + 5);
+        const std::vector<std::string> comments{"made by hand", "command: none"};
+        const auto text = format_wheel_file(wheel, comments);
+        EXPECT_TRUE(text.starts_with("# made by hand\n# command: none\nwheel 4/5 9\ntickets 2\n"))
+            << text;
+        const auto read = parse_wheel_file(text, "w");
+        ASSERT_FALSE(read.error) << read.error->message();
+        EXPECT_EQ(read.wheel->positions, wheel.positions);
+        EXPECT_EQ(read.wheel->keeps_stored_order, stored_order);
+        EXPECT_EQ(format_wheel_file(*read.wheel, comments), text);
+    }
+}
+
 }  // namespace
 }  // namespace wheelwright

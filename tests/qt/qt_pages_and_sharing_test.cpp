@@ -11,6 +11,8 @@
 
 #include "contract/control_names.h"
 #include "contract/screen_table.h"
+#include "engine/catalogue.h"
+#include "engine/coupon.h"
 #include "tests/qt/app_window.h"
 
 using namespace wheelwright;
@@ -151,17 +153,22 @@ void QtPagesAndSharing::the_odds_and_the_share_control_are_drawn() {
     app->grab(QStringLiteral("share-%1.png").arg(scheme));
 }
 
-// "4/5" with 30 has 450 pages. A second of holding repeats a few times; after the release
-// nothing more turns.
+// The header of page `page` of "4/5" with 30, the longest wheel (over 400 pages).
+static QString four_of_five_at_30_header(int page) {
+    const int pages = page_count(find_wheel("4/5", 30)->size());
+    return QStringLiteral("Coupon no. %1/%2").arg(page).arg(pages);
+}
+
+// A second of holding repeats a few times; after the release nothing more turns.
 void QtPagesAndSharing::holding_bde_turns_pages_until_the_release() {
     to_results(2, 30);
-    QCOMPARE(page_header(), QStringLiteral("Coupon no. 1/450"));
+    QCOMPARE(page_header(), four_of_five_at_30_header(1));
     app->press_down(control::bde);
-    QCOMPARE(page_header(), QStringLiteral("Coupon no. 2/450"));
+    QCOMPARE(page_header(), four_of_five_at_30_header(2));
     QTest::qWait(1200);
     app->release();
     const QString held = page_header();
-    QVERIFY2(held != QStringLiteral("Coupon no. 2/450"), qPrintable(held));
+    QVERIFY2(held != four_of_five_at_30_header(2), qPrintable(held));
     QTest::qWait(500);
     QCOMPARE(page_header(), held);
 }
@@ -172,9 +179,9 @@ void QtPagesAndSharing::an_accessible_press_turns_one_page_and_no_more() {
     QAccessibleInterface* bde = QAccessible::queryAccessibleInterface(app->item(control::bde));
     QVERIFY(bde && bde->actionInterface());
     bde->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(page_header(), QStringLiteral("Coupon no. 2/450"));
+    QCOMPARE(page_header(), four_of_five_at_30_header(2));
     QTest::qWait(700);
-    QCOMPARE(page_header(), QStringLiteral("Coupon no. 2/450"));
+    QCOMPARE(page_header(), four_of_five_at_30_header(2));
 }
 
 void QtPagesAndSharing::a_sideways_swipe_over_the_tickets_turns_one_page() {

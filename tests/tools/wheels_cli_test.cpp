@@ -166,7 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"no_command", {}, 2, "", "no command given"},
         cli_case{"unknown_command", {"frob"}, 2, "", "unknown command 'frob'"},
         cli_case{"dump_with_an_argument", {"dump", "extra"}, 2, "", "dump takes no arguments"},
-        cli_case{"report_with_an_argument", {"report", "x"}, 2, "", "report takes no arguments"},
         cli_case{"show_without_a_pool", {"show", "2/5"}, 2, "", "show takes LABEL POOL"},
         cli_case{"pool_not_a_number",
                  {"show", "2/5", "seven"},
@@ -198,7 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"show_to_a_full_disk", {"show", "2/5", "9"}, 1, "", no_space, true},
         cli_case{
             "narrow_to_a_full_disk", {"narrow", "{dir}/2_5_10.wheels", "9"}, 1, "", no_space, true},
-        cli_case{"report_to_a_full_disk", {"report"}, 1, "", no_space, true},
         cli_case{"help_to_a_full_disk", {"--help"}, 1, "", no_space, true},
         // The commands at work.
         cli_case{"show", {"show", "2/5", "9"}, 0, "1 2 3 4 5\n1 2 3 6 7\n", ""},

@@ -23,7 +23,6 @@
 #include "engine/coupon.h"
 #include "engine/guarantee_check.h"
 #include "engine/quoted_excerpt.h"
-#include "engine/required_counts.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_narrowing.h"
 #include "engine/wheel_odds.h"
@@ -170,27 +169,6 @@ int draw(const arguments& args) {
     }
 }
 
-int required_count(std::string_view label, int pool) {
-    const auto i = static_cast<std::size_t>(pool - pool_minimum);
-    if (label == "2/5") return required_tickets_2_5.at(i);
-    if (label == "3/5") return required_tickets_3_5.at(i);
-    return required_tickets_4_5.at(i);
-}
-
-int report(const arguments&) {
-    std::cout << "| label | pool | required | shipped | ratio |\n|---|---|---|---|---|\n";
-    for (const auto& entry : wheel_catalogue()) {
-        const int required = required_count(entry.label, entry.pool);
-        const auto shipped = static_cast<int>(entry.ticket_count());
-        if (shipped == required) continue;
-        char ratio[16];
-        std::snprintf(ratio, sizeof ratio, "%.2f", static_cast<double>(shipped) / required);
-        std::cout << "| " << entry.label << " | " << entry.pool << " | " << required << " | "
-                  << shipped << " | " << ratio << " |\n";
-    }
-    return 0;
-}
-
 int narrow(const arguments& args) {
     const auto text = read_file(args[0]);
     if (!text) throw failure{args[0] + ": cannot be read"};
@@ -205,14 +183,11 @@ int narrow(const arguments& args) {
     const auto narrowed = narrow_wheel(wider.positions, pool);
     if (!meets_guarantee(*minimum_match_of(wider.label), pool, narrowed))
         throw failure{"the narrowed wheel lost its guarantee"};
-    std::cout << "# Narrowed from the wheel for a pool of " << wider.pool << " ("
-              << wider.ticket_count() << " tickets): positions above " << pool
-              << " replaced ticket by ticket.\n"
-              << "wheel " << wider.label << ' ' << pool << "\ntickets " << narrowed.size() / 5
-              << '\n';
-    for (std::size_t ticket = 0; ticket < narrowed.size() / 5; ++ticket) {
-        std::cout << ticket_positions(narrowed, ticket) << '\n';
-    }
+    const std::vector<std::string> comments{
+        "Narrowed from the wheel for a pool of " + std::to_string(wider.pool) + " (" +
+        std::to_string(wider.ticket_count()) + " tickets): positions above " +
+        std::to_string(pool) + " replaced ticket by ticket."};
+    std::cout << format_wheel_file({wider.label, pool, narrowed, false, 0}, comments);
     return 0;
 }
 
@@ -237,8 +212,6 @@ constexpr command commands[] = {
      "draw a pool at random and print every coupon page of that wheel"},
     {"narrow", "FILE POOL", 2, 2, narrow,
      "the wheel of FILE made into one for a smaller pool, as a data file"},
-    {"report", "", 0, 0, report,
-     "the keys whose wheel differs in size from the published count, as a Markdown table"},
 };
 
 std::string usage() {

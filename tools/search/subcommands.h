@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace wheelwright::search {
+
+// One subcommand of wheelwright-search: its name, a line of help, its options' help and what it
+// does with the arguments after its name. It returns the exit status.
+struct subcommand {
+    std::string_view name;
+    std::string_view summary;
+    std::string (*usage)();
+    int (*run)(std::span<const std::string> args);
+};
+
+// Every subcommand, in the order the overview lists them.
+std::span<const subcommand> subcommands();
+
+// Each subcommand's file defines its entry.
+subcommand anneal_command();
+subcommand complete_command();
+subcommand derive_command();
+subcommand record_command();
+subcommand regenerate_command();
+subcommand orbits_command();
+subcommand parts_command();
+subcommand plane_command();
+
+}  // namespace wheelwright::search

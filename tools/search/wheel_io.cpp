@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "tools/search/wheel_io.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/guarantee_check.h"
+
+namespace wheelwright::search {
+
+cover_shape shape_of(std::string_view label, int pool) {
+    const auto guarantee = guarantee_of(label);
+    if (!guarantee) throw wheel_io_error("unknown guarantee label '" + std::string(label) + "'");
+    return {pool, guarantee->draw_size, guarantee->minimum_match};
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw wheel_io_error(path + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+wheel_record load_wheel(const std::string& path) {
+    auto result = parse_wheel_file(read_text(path), path);
+    if (result.error) throw wheel_io_error(result.error->message());
+    return std::move(*result.wheel);
+}
+
+std::vector<point_set> tickets_of(const wheel_record& wheel) {
+    std::vector<point_set> tickets;
+    for (std::size_t at = 0; at + 5 <= wheel.positions.size(); at += 5) {
+        point_set ticket = 0;
+        for (std::size_t i = 0; i < 5; ++i)
+            ticket |= point_set{1} << (wheel.positions[at + i] - 1);
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
+wheel_record record_of(std::string label, int pool, std::span<const point_set> tickets) {
+    std::vector<std::array<std::uint8_t, 5>> rows;
+    for (const auto ticket : tickets) {
+        std::array<std::uint8_t, 5> row{};
+        std::size_t i = 0;
+        for (point_set rest = ticket; rest; rest &= rest - 1)
+            row[i++] = static_cast<std::uint8_t>(std::countr_zero(rest) + 1);
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    wheel_record wheel;
+    wheel.label = std::move(label);
+    wheel.pool = pool;
+    for (const auto& row : rows)
+        wheel.positions.insert(wheel.positions.end(), row.begin(), row.end());
+    return wheel;
+}
+
+bool proves(const wheel_record& wheel) {
+    const auto guarantee = guarantee_of(wheel.label);
+    return guarantee && !first_uncovered_subset(guarantee->minimum_match, guarantee->draw_size,
+                                                wheel.pool, wheel.positions);
+}
+
+void save_text(const std::string& path, const std::string& text) {
+    const auto partial = path + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) throw wheel_io_error(partial + ": cannot be written");
+    }
+    if (std::rename(partial.c_str(), path.c_str()) != 0)
+        throw wheel_io_error(path + ": cannot be replaced");
+}
+
+void save_wheel(const std::string& path, const wheel_record& wheel,
+                std::span<const std::string> comments) {
+    save_text(path, format_wheel_file(wheel, comments));
+}
+
+}  // namespace wheelwright::search

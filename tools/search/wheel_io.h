@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/wheel_file.h"
+#include "tools/search/cover_space.h"
+
+namespace wheelwright::search {
+
+// A wheel file that cannot be read or a wheel that fails its proof.
+struct wheel_io_error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The cover a guarantee label asks for over `pool` ("4/5": four of five drawn; a part's "2/3":
+// two of three drawn).
+cover_shape shape_of(std::string_view label, int pool);
+
+// Reads a data file with the engine's reader.
+wheel_record load_wheel(const std::string& path);
+
+std::vector<point_set> tickets_of(const wheel_record& wheel);
+
+// The wheel with its tickets in lexicographic order, as the catalogue stores them.
+wheel_record record_of(std::string label, int pool, std::span<const point_set> tickets);
+
+// Whether every draw meets a ticket in the label's number of positions, by the engine's check.
+bool proves(const wheel_record& wheel);
+
+// Writes the file whole or not at all (through a temporary file and a rename), so a search that
+// is stopped never leaves half a wheel. The comment lines come first, each after "# ".
+void save_wheel(const std::string& path, const wheel_record& wheel,
+                std::span<const std::string> comments);
+
+// Replaces a file's text whole, through a temporary file and a rename.
+void save_text(const std::string& path, const std::string& text);
+
+// The whole text of a file.
+std::string read_text(const std::string& path);
+
+}  // namespace wheelwright::search
