@@ -3,6 +3,8 @@
 
 #include <QtQuickTest/quicktest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTest>
 
 namespace wheelwright::tests {
@@ -59,6 +61,19 @@ QImage app_window::grab(const QString& file) {
     QImage image = shell.window().grabWindow();
     image.save(QStringLiteral(WHEELWRIGHT_SCREENSHOT_DIR) + QLatin1Char('/') + file);
     return image;
+}
+
+void take_the_rows_palette() {
+    if (!QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("dark"))) return;
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QGuiApplication::setPalette(dark);
+}
+
+void restore_the_default_palette() {
+    QGuiApplication::setPalette(QPalette());
+    QCoreApplication::processEvents();
 }
 
 }  // namespace wheelwright::tests

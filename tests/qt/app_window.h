@@ -46,4 +46,9 @@ class app_window {
     QPoint pressed_at_;
 };
 
+// A row whose data tag names a dark palette runs on one, as on a system in its dark scheme; the
+// cleanup puts the default palette back.
+void take_the_rows_palette();
+void restore_the_default_palette();
+
 }  // namespace wheelwright::tests

@@ -56,21 +56,14 @@ void QtPagesAndSharing::initTestCase() {
     driver.keep_running();
 }
 
-// A row whose tag names a dark palette runs on one, as on a system in its dark scheme.
 void QtPagesAndSharing::init() {
-    if (QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("dark"))) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        QGuiApplication::setPalette(dark);
-    }
+    tests::take_the_rows_palette();
     app = std::make_unique<app_window>(driver);
 }
 
 void QtPagesAndSharing::cleanup() {
     app.reset();
-    QGuiApplication::setPalette(QPalette());
-    QCoreApplication::processEvents();
+    tests::restore_the_default_palette();
 }
 
 QtPagesAndSharing::ink QtPagesAndSharing::ink_inside(const QImage& shot, std::string_view name) {

@@ -51,21 +51,14 @@ void QtScreens::initTestCase() {
     driver.keep_running();
 }
 
-// A row whose tag names a dark palette runs on one, as on a system in its dark scheme.
 void QtScreens::init() {
-    if (QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("dark"))) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        QGuiApplication::setPalette(dark);
-    }
+    tests::take_the_rows_palette();
     app = std::make_unique<app_window>(driver);
 }
 
 void QtScreens::cleanup() {
     app.reset();
-    QGuiApplication::setPalette(QPalette());
-    QCoreApplication::processEvents();
+    tests::restore_the_default_palette();
 }
 
 // The first frame waits on the splash alone: the later screens and the click's voice are made
