@@ -47,7 +47,8 @@ trap 'rm -f "$tracked"' EXIT
 git ls-files -- '*.c' '*.cc' '*.cpp' | grep -vE "$not_ours_re" | sed "s|^|$root/|" | sort >"$tracked"
 sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
     comm -12 - "$tracked" |
-    xargs -r -P "$jobs" -n 1 clang-tidy -p "$build" --quiet \
+    # One file name a line: a checkout's path may hold blanks.
+    xargs -r -d '\n' -P "$jobs" -n 1 clang-tidy -p "$build" --quiet \
         --header-filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/" \
         2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
 
