@@ -7,9 +7,14 @@
 source "$(dirname "$0")/real_app.sh"
 
 shift_file=$work/boot-clock-shift
+# LD_PRELOAD splits its list at blanks, so the library goes where the path holds none: a build
+# folder under a path with a space in it would otherwise load nothing, and nothing would move.
+preload=$(mktemp -d /tmp/boot-clock-shift.XXXXXX)
+cleanup_more+=("rm -rf '$preload'")
+cp "$BOOT_CLOCK_SHIFT" "$preload/boot_clock_shift.so"
 start_shifted() {
     echo 0 >"$shift_file"
-    start_app LD_PRELOAD="$BOOT_CLOCK_SHIFT" BOOT_CLOCK_SHIFT_FILE="$shift_file"
+    start_app LD_PRELOAD="$preload/boot_clock_shift.so" BOOT_CLOCK_SHIFT_FILE="$shift_file"
     to_front
     sleep 1
 }
