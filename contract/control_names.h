@@ -18,6 +18,9 @@ inline constexpr std::string_view tickets = "tickets";
 inline constexpr std::string_view boton_play = "boton_play";
 inline constexpr std::string_view odds_pool = "odds_pool";
 inline constexpr std::string_view odds_match = "odds_match";
+inline constexpr std::string_view odds_prize_heading = "odds_prize_heading";
+inline constexpr std::array<std::string_view, 3> odds_prizes = {"odds_prize_0", "odds_prize_1",
+                                                                "odds_prize_2"};
 inline constexpr std::string_view g_menos = "g_menos";
 inline constexpr std::string_view g_mas = "g_mas";
 inline constexpr std::string_view n_menos = "n_menos";
@@ -44,7 +47,7 @@ struct control_row {
     int screen;
 };
 
-inline constexpr std::array<control_row, 25> control_table{{
+inline constexpr std::array<control_row, 29> control_table{{
     {control::logo, control_role::object, splash_screen_number},
     {control::bp, control_role::button, title_screen_number},
     {control::numeros, control_role::text, options_screen_number},
@@ -53,6 +56,10 @@ inline constexpr std::array<control_row, 25> control_table{{
     {control::boton_play, control_role::button, options_screen_number},
     {control::odds_pool, control_role::text, options_screen_number},
     {control::odds_match, control_role::text, options_screen_number},
+    {control::odds_prize_heading, control_role::text, options_screen_number},
+    {control::odds_prizes[0], control_role::text, options_screen_number},
+    {control::odds_prizes[1], control_role::text, options_screen_number},
+    {control::odds_prizes[2], control_role::text, options_screen_number},
     {control::g_menos, control_role::button, options_screen_number},
     {control::g_mas, control_role::button, options_screen_number},
     {control::n_menos, control_role::button, options_screen_number},

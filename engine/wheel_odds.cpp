@@ -1,9 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "engine/wheel_odds.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/guarantee_check.h"
 
 namespace wheelwright {
+
+namespace {
+
+// A ticket holds all five of a draw in the pool only when it is that draw.
+std::uint64_t distinct_tickets(std::span<const std::uint8_t> pattern) {
+    std::vector<std::uint64_t> tickets;
+    for (std::size_t at = 0; at + 5 <= pattern.size(); at += 5) {
+        std::uint64_t mask = 0;
+        for (std::size_t i = 0; i < 5; ++i)
+            mask |= std::uint64_t{1} << (pattern[at + i] - 1u);
+        tickets.push_back(mask);
+    }
+    std::sort(tickets.begin(), tickets.end());
+    return static_cast<std::uint64_t>(std::unique(tickets.begin(), tickets.end()) -
+                                      tickets.begin());
+}
+
+}  // namespace
 
 wheel_odds odds_of_wheel(int minimum_match, int pool, std::span<const std::uint8_t> pattern) {
     wheel_odds odds;
@@ -13,6 +34,11 @@ wheel_odds odds_of_wheel(int minimum_match, int pool, std::span<const std::uint8
             binomial(pool, k) - count_uncovered_sets(minimum_match, pool, k, pattern);
         odds.draws_with_match += covered * binomial(game_numbers - pool, drawn_numbers - k);
     }
+    for (int match = lowest_prize_match; match < drawn_numbers; ++match) {
+        odds.in_pool_best[static_cast<std::size_t>(match - lowest_prize_match)] =
+            odds.draws_in_pool - count_uncovered_sets(match, pool, drawn_numbers, pattern);
+    }
+    odds.in_pool_best.back() = pool >= drawn_numbers ? distinct_tickets(pattern) : 0;
     return odds;
 }
 

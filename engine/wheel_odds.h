@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -22,10 +23,16 @@ constexpr std::uint64_t binomial(int n, int k) {
 // Every draw the game can make: C(59, 5).
 inline constexpr std::uint64_t all_draws = binomial(game_numbers, drawn_numbers);
 
+// The prize levels the table of a wheel gives: the best ticket holds 3, 4 or all 5 drawn.
+inline constexpr int lowest_prize_match = 3;
+inline constexpr int prize_levels = drawn_numbers - lowest_prize_match + 1;
+
 // Of all the game's draws, equally likely, how many favour the player of one wheel.
 struct wheel_odds {
     std::uint64_t draws_in_pool = 0;     // all five drawn numbers lie in the pool
     std::uint64_t draws_with_match = 0;  // some ticket holds at least the guaranteed count
+    // Of the draws_in_pool, those in which some ticket holds at least 3, 4 and 5 of the five.
+    std::array<std::uint64_t, prize_levels> in_pool_best{};
 
     bool operator==(const wheel_odds&) const = default;
 };
@@ -34,7 +41,14 @@ struct wheel_odds {
 // meets the pool in k numbers meets it in each k-set of pool positions equally often, namely
 // C(59 - pool, 5 - k) times; so the draws with a match are the covered k-sets of the pool, each
 // weighted by that count, summed over k from minimum_match to 5.
+// The prize levels are counted the same way over the pool's own 5-sets; a ticket holds all five
+// of a draw only when it is that draw, so the last level counts the distinct tickets.
 wheel_odds odds_of_wheel(int minimum_match, int pool, std::span<const std::uint8_t> pattern);
+
+// How many of the draws_in_pool give some ticket at least `match` of the five (3 to 5).
+inline std::uint64_t in_pool_with_best(const wheel_odds& odds, int match) {
+    return odds.in_pool_best[static_cast<std::size_t>(match - lowest_prize_match)];
+}
 
 // The whole N nearest to all_draws / favourable, halves rounded up, for "1 in N"; 0 when
 // nothing is favourable.

@@ -35,6 +35,9 @@ void options_screen::check_numbers() {
     const odds_lines odds = odds_display(state_.sel);
     controls_.text_field_named(control::odds_pool).set_text(odds.in_pool);
     controls_.text_field_named(control::odds_match).set_text(odds.match);
+    controls_.text_field_named(control::odds_prize_heading).set_text(odds.prize_heading);
+    for (std::size_t i = 0; i < odds.prizes.size(); ++i)
+        controls_.text_field_named(control::odds_prizes[i]).set_text(odds.prizes[i]);
 }
 
 void options_screen::playClick(const press_event&) {

@@ -47,7 +47,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: qsTr("A wheel spreads your numbers so that a small win is guaranteed when the draw falls in your pool. It does not change the odds of the draw itself. Set a budget before you play.")
+            text: qsTr("A wheel spreads your numbers over tickets so that, when all five drawn numbers are in your pool, one ticket matches at least 2, 3 or 4 of them, as the wheel says. Whether that match pays anything depends on your game. A wheel does not change the odds of the draw itself. Set a budget before you play.")
             color: Theme.text
             font.pixelSize: 17
             lineHeight: 1.25

@@ -15,6 +15,21 @@ bool is_back(const QKeyEvent& key) {
     return key.key() == Qt::Key_Back || key.key() == Qt::Key_Escape;
 }
 
+// The keys that move the focus or press the focused control: they reach the advert's own close
+// control, the one control to hold the focus while the advert covers the app.
+bool serves_the_close_control(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 house_advert_service::house_advert_service(QQuickWindow& window, house_advert_settings settings)
@@ -58,7 +73,10 @@ void house_advert_service::show_interstitial() {
     item->setZ(1e6);
     connect(item, SIGNAL(closeRequested()), this, SLOT(close()));
     overlay_ = item;
+    focus_before_ = window_.activeFocusItem();
     hide_covered(*item);
+    if (auto* control = item->findChild<QQuickItem*>(QStringLiteral("advert_close")))
+        control->forceActiveFocus(Qt::PopupFocusReason);
 }
 
 // The screens under the interstitial are hidden while it is up: it covers them wholly, so the
@@ -83,6 +101,8 @@ void house_advert_service::close() {
     overlay_->deleteLater();
     overlay_.clear();
     show_covered();
+    if (focus_before_) focus_before_->forceActiveFocus(Qt::PopupFocusReason);
+    focus_before_.clear();
     // The close reaches the app as an event of its own, after the press that caused it.
     QMetaObject::invokeMethod(this, &house_advert_service::notify_dismissal, Qt::QueuedConnection);
 }
@@ -100,6 +120,7 @@ bool house_advert_service::eventFilter(QObject* watched, QEvent* event) {
     if (!showing() || watched != &window_) return false;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (serves_the_close_control(key)) return false;
     if (event->type() == QEvent::KeyPress && is_back(key)) close();
     event->accept();
     return true;

@@ -17,7 +17,7 @@ namespace wheelwright::qtquick {
 // The advertising service of the desktop build: a house interstitial of ours, drawn over the
 // whole window. It loads asynchronously, takes every press and the Back key while it covers
 // the app, hides what it covers from assistive technologies, and reports its close as a queued
-// event on the application's thread.
+// event on the application's thread. Its close control holds the keyboard's focus meanwhile.
 class house_advert_service final : public QObject, public advertising_service {
     Q_OBJECT
 
@@ -54,6 +54,7 @@ class house_advert_service final : public QObject, public advertising_service {
     bool show_when_loaded_ = false;
     QPointer<QQuickItem> overlay_;
     std::vector<QPointer<QQuickItem>> covered_;
+    QPointer<QQuickItem> focus_before_;  // where the keyboard's focus goes back to on close
     dismissal_handlers handlers_;
 };
 

@@ -9,6 +9,9 @@ Window {
     id: window
     width: 360
     height: 640
+    // The smallest window in which every screen keeps its words whole; taller content scrolls.
+    minimumWidth: 320
+    minimumHeight: 360
     visible: true
     title: "Wheelwright"
     color: Theme.background

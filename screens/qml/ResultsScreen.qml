@@ -4,9 +4,46 @@ import QtQuick.Layouts
 
 // Screen 4, "generar": one page of tickets under its header, and the page and menu buttons,
 // beneath the tickets or, wider than tall, beside them.
+// Left and Page Up press the previous-page button, Right and Page Down the next-page one, held
+// as long as the key is, whichever control has the focus.
 Item {
     id: screen
     readonly property bool wide: width > height * 1.2
+    property Item heldPage: null
+    focus: true
+
+    function pageButtonFor(key) {
+        if (key === Qt.Key_Left || key === Qt.Key_PageUp) return previousPage
+        if (key === Qt.Key_Right || key === Qt.Key_PageDown) return nextPage
+        return null
+    }
+    function letGo() {
+        const held = heldPage
+        heldPage = null
+        if (held) held.released()
+    }
+
+    Keys.onPressed: (event) => {
+        const button = pageButtonFor(event.key)
+        if (!button) {
+            event.accepted = false
+            return
+        }
+        event.accepted = true
+        if (event.isAutoRepeat || heldPage || !button.enabled || !button.visible) return
+        heldPage = button
+        button.pressed()
+    }
+    Keys.onReleased: (event) => {
+        const button = pageButtonFor(event.key)
+        if (!button) {
+            event.accepted = false
+            return
+        }
+        event.accepted = true
+        if (!event.isAutoRepeat && button === heldPage) letGo()
+    }
+    onActiveFocusChanged: if (!activeFocus) letGo()
 
     ScrollingColumn {
         anchors.fill: parent
@@ -57,6 +94,7 @@ Item {
                 rowSpacing: 12
 
                 StepButton {
+                    id: previousPage
                     objectName: "biz"
                     Layout.alignment: Qt.AlignHCenter
                     text: "\u2039"
@@ -71,6 +109,7 @@ Item {
                     Accessible.name: qsTr("Back to the options")
                 }
                 StepButton {
+                    id: nextPage
                     objectName: "bde"
                     Layout.alignment: Qt.AlignHCenter
                     text: "\u203a"

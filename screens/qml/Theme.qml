@@ -21,9 +21,11 @@ QtObject {
     readonly property color outline: dark ? "#2e3748" : "#ddd6c8"
     readonly property color text: dark ? "#eef1f6" : "#1b2130"
     readonly property color muted: dark ? "#9aa5b8" : "#5b6474"
-    readonly property color accent: dark ? "#f2b53a" : "#b86e00"
+    // Text on every colour below keeps 4.5:1 (3:1 from 24 px); tests/contrast reads them here.
+    readonly property color accent: dark ? "#f2b53a" : "#9a5c00"
     readonly property color textOnAccent: dark ? "#1b1405" : "#ffffff"
-    readonly property color teal: dark ? "#38c3a4" : "#12806a"
+    readonly property color teal: dark ? "#38c3a4" : "#0f7460"
+    readonly property color focusRing: dark ? "#eef1f6" : "#1b2130"
     readonly property color ball1: "#e4572e"
     readonly property color ball2: "#29a3d6"
     readonly property color ball3: "#76b041"

@@ -6,6 +6,7 @@ import QtQuick.Layouts
 Item {
     id: screen
     readonly property bool wide: width > height * 1.2
+    focus: true
 
     ScrollingColumn {
         anchors.fill: parent
@@ -36,7 +37,7 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: qsTr("Lottery wheels for the 5 from 59 draw: fewer tickets, a guaranteed match.")
+                    text: qsTr("Lottery wheels for the 5 from 59 draw: fewer tickets, and a match of 2, 3 or 4 numbers on one of them whenever all five drawn are in your pool.")
                     color: Theme.muted
                     font.pixelSize: 16
                 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 using pattern = std::vector<std::uint8_t>;
 
 // Every one of the game's C(59, 5) draws, checked against every ticket: the pool stands at the
-// numbers 1..pool, so position p of the wheel is the number p.
+// numbers 1..pool, so position p of the wheel is the number p. The best ticket of a draw in the
+// pool counts towards every prize level up to what it holds.
 wheel_odds brute_force_odds(int t, int pool, const pattern& wheel) {
     std::vector<std::uint64_t> tickets;
     for (std::size_t at = 0; at + 5 <= wheel.size(); at += 5) {
@@ -36,13 +38,14 @@ wheel_odds brute_force_odds(int t, int pool, const pattern& wheel) {
                 for (int d = c + 1; d <= game_numbers; ++d)
                     for (int e = d + 1; e <= game_numbers; ++e) {
                         const std::uint64_t draw = bit(a) | bit(b) | bit(c) | bit(d) | bit(e);
-                        if ((draw & ~pool_mask) == 0) ++odds.draws_in_pool;
-                        for (const std::uint64_t ticket : tickets) {
-                            if (std::popcount(draw & ticket) >= t) {
-                                ++odds.draws_with_match;
-                                break;
-                            }
-                        }
+                        int best = 0;
+                        for (const std::uint64_t ticket : tickets)
+                            best = std::max(best, std::popcount(draw & ticket));
+                        if (best >= t) ++odds.draws_with_match;
+                        if ((draw & ~pool_mask) != 0) continue;
+                        ++odds.draws_in_pool;
+                        for (int match = lowest_prize_match; match <= best; ++match)
+                            ++odds.in_pool_best[std::size_t(match - lowest_prize_match)];
                     }
     return odds;
 }
@@ -84,8 +87,10 @@ TEST_P(CountedOdds, MatchACountOverEveryDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallPools, StoredOdds,
-                         testing::Values(odds_case{"2/5", 9, 0}, odds_case{"2/5", 16, 0},
-                                         odds_case{"3/5", 11, 0}, odds_case{"4/5", 9, 0}),
+                         testing::Values(odds_case{"2/5", 7, 0}, odds_case{"2/5", 9, 0},
+                                         odds_case{"2/5", 16, 0}, odds_case{"3/5", 11, 0},
+                                         odds_case{"3/5", 16, 0}, odds_case{"4/5", 9, 0},
+                                         odds_case{"4/5", 12, 0}),
                          case_name);
 INSTANTIATE_TEST_SUITE_P(WheelsCutShort, CountedOdds,
                          testing::Values(odds_case{"2/5", 14, 1}, odds_case{"3/5", 12, 2},
@@ -103,13 +108,21 @@ TEST(WheelOdds, OneInRoundsToTheNearestWholeNumber) {
 
 // One ticket 1..5 in a pool of 7. Meeting the pool in two numbers, the draw matches only when
 // both lie in the ticket (10 of 21 pairs); in three, unless two of them are 6 and 7 (30 of 35);
-// in four or five, always.
+// in four or five, always. Of the 21 draws in the pool, every one meets the ticket in three or
+// more (two are left out of seven), eleven in four or more (the ticket itself, and one of 6 and
+// 7 with four of the ticket: 2 * 5), and one in all five.
 TEST(WheelOdds, OneTicketInAPoolOfSevenWorkedByHand) {
     const pattern wheel = {1, 2, 3, 4, 5};
     const std::uint64_t with_match =
         10 * binomial(52, 3) + 30 * binomial(52, 2) + 35 * binomial(52, 1) + 21;
     EXPECT_EQ(with_match, 262'621u);
-    EXPECT_EQ(odds_of_wheel(2, 7, wheel), (wheel_odds{21, with_match}));
+    EXPECT_EQ(odds_of_wheel(2, 7, wheel), (wheel_odds{21, with_match, {21, 11, 1}}));
+}
+
+// A ticket given twice is one draw that all five numbers meet, not two.
+TEST(WheelOdds, ATicketGivenTwiceHoldsAllFiveOfOneDrawOnly) {
+    const pattern wheel = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 3, 4, 5, 6, 7};
+    EXPECT_EQ(in_pool_with_best(odds_of_wheel(2, 7, wheel), 5), 2u);
 }
 
 TEST(WheelOdds, AWheelOverTheWholeGameMatchesEveryDraw) {

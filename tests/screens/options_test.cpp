@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SelectorAtItsBound,
                                            bound_case{"n_mas_at_59", 0, 59, control::n_mas}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// Every selector step rewrites the odds with the count; where 4/5 has no wheel, a line says why.
+// Every selector step rewrites the odds and the prize table with the count; where 4/5 has no
+// wheel, a line says why and the table is empty.
 TEST_F(Options, TheOddsFollowTheSelectionUnderTheCount) {
     to_options();
     EXPECT_EQ(text(control::odds_pool), "All five drawn in your pool: 1 in 238,399");
@@ -61,9 +62,15 @@ TEST_F(Options, TheOddsFollowTheSelectionUnderTheCount) {
     const odds_lines at_30 = odds_display(app.state().sel);
     EXPECT_EQ(text(control::odds_pool), at_30.in_pool);
     EXPECT_EQ(text(control::odds_match), at_30.match);
+    EXPECT_EQ(text(control::odds_prize_heading), at_30.prize_heading);
+    EXPECT_EQ(text(control::odds_prizes[0]), at_30.prizes[0]);
+    EXPECT_TRUE(text(control::odds_prizes[0]).starts_with("All 5 on one ticket: 1 in "));
+    EXPECT_EQ(text(control::odds_prizes[1]), "");
     sim.press(control::n_mas);
     EXPECT_EQ(text(control::odds_pool), "4/5 wheels go up to 30 numbers");
     EXPECT_EQ(text(control::odds_match), "");
+    EXPECT_EQ(text(control::odds_prize_heading), "");
+    EXPECT_EQ(text(control::odds_prizes[0]), "");
     sim.press(control::g_menos);
     EXPECT_EQ(text(control::odds_pool), odds_display(app.state().sel).in_pool);
     EXPECT_NE(text(control::odds_match), "");

@@ -6,14 +6,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/catalogue_check.h"
@@ -60,9 +64,15 @@ wheel_record read_wheel(const fs::path& file, const fs::path& root) {
 
 using key = std::pair<std::string, int>;
 
+// A wheel as the catalogue keeps it, with its odds when an output is wanted.
+struct compiled_wheel {
+    wheel_record wheel;
+    wheel_odds odds;
+};
+
 // Every key needs its wheel: the count a key shows comes from its wheel alone, so a missing file
 // must stop the build rather than leave a key that offers tickets it does not have.
-void refuse_missing_keys(const std::map<key, wheel_record>& wheels) {
+void refuse_missing_keys(const std::map<key, compiled_wheel>& wheels) {
     std::string missing;
     for (const auto& k : catalogue_keys()) {
         if (wheels.contains({std::string(k.label), k.pool})) continue;
@@ -72,20 +82,64 @@ void refuse_missing_keys(const std::map<key, wheel_record>& wheels) {
     if (!missing.empty()) throw compile_error{missing};
 }
 
-std::map<key, wheel_record> read_catalogue(const options& opts) {
-    std::map<key, wheel_record> wheels;
-    std::map<key, std::string> where;
-    for (const auto& file : opts.inputs) {
+// Runs work(i) for i in 0..count on the machine's cores. The compiler stands on the critical path
+// of every build, and the files are independent of one another.
+template <typename Work>
+void for_each_index_in_parallel(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) - 1;
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 0; t < std::min(threads, count); ++t)
+        helpers.emplace_back(worker);
+    worker();
+}
+
+// One file read, judged and counted; its fault is kept for the caller, who reports the first in
+// the order the files were given.
+struct file_result {
+    std::optional<compiled_wheel> compiled;
+    std::exception_ptr fault;
+};
+
+file_result compile_file(const fs::path& file, const options& opts) {
+    file_result result;
+    try {
         auto wheel = read_wheel(file, opts.root);
+        wheel_odds odds;
+        if (!opts.output.empty())
+            odds = odds_of_wheel(*minimum_match_of(wheel.label), wheel.pool, wheel.positions);
+        result.compiled = compiled_wheel{std::move(wheel), odds};
+    } catch (...) {
+        result.fault = std::current_exception();
+    }
+    return result;
+}
+
+std::map<key, compiled_wheel> read_catalogue(const options& opts) {
+    std::vector<file_result> results(opts.inputs.size());
+    for_each_index_in_parallel(opts.inputs.size(), [&](std::size_t i) {
+        results[i] = compile_file(opts.inputs[i], opts);
+    });
+    std::map<key, compiled_wheel> wheels;
+    std::map<key, std::string> where;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].fault) std::rethrow_exception(results[i].fault);
+        auto& compiled = *results[i].compiled;
+        const auto& wheel = compiled.wheel;
         key k{wheel.label, wheel.pool};
-        const auto name = display_name(file, opts.root);
+        const auto name = display_name(opts.inputs[i], opts.root);
         if (const auto it = where.find(k); it != where.end()) {
             throw compile_error{name + ":" + std::to_string(wheel.header_line) + ": " +
                                 wheel.label + " with pool " + std::to_string(wheel.pool) +
                                 " is already given by " + it->second};
         }
         where.emplace(k, name);
-        wheels.emplace(std::move(k), std::move(wheel));
+        wheels.emplace(std::move(k), std::move(compiled));
     }
     refuse_missing_keys(wheels);
     return wheels;
@@ -97,21 +151,22 @@ std::string array_name(const key& k) {
 
 // The counts of one label's wheels, by pool size; every key has its wheel by now.
 void write_counts(std::ostream& out, const char* name, std::string_view label,
-                  const std::map<key, wheel_record>& wheels) {
+                  const std::map<key, compiled_wheel>& wheels) {
     std::vector<std::size_t> counts;
     for (int pool = pool_minimum; is_catalogue_key(label, pool); ++pool)
-        counts.push_back(wheels.at({std::string(label), pool}).ticket_count());
+        counts.push_back(wheels.at({std::string(label), pool}).wheel.ticket_count());
     out << "const std::array<int, " << counts.size() << "> " << name << " = {";
     for (std::size_t i = 0; i < counts.size(); ++i)
         out << (i ? ", " : "") << counts[i];
     out << "};\n";
 }
 
-void write_source(std::ostream& out, const std::map<key, wheel_record>& wheels) {
+void write_source(std::ostream& out, const std::map<key, compiled_wheel>& wheels) {
     out << "// Generated by the wheel compiler from engine/wheels/. Do not edit.\n"
            "#include \"engine/catalogue.h\"\n\nnamespace wheelwright {\nnamespace catalogue_data "
            "{\nnamespace {\n";
-    for (const auto& [k, wheel] : wheels) {
+    for (const auto& [k, compiled] : wheels) {
+        const auto& wheel = compiled.wheel;
         out << "constexpr std::uint8_t " << array_name(k) << "[] = {";
         for (std::size_t i = 0; i < wheel.positions.size(); ++i) {
             out << (i ? (i % 25 ? ", " : ",\n    ") : "") << int{wheel.positions[i]};
@@ -120,10 +175,13 @@ void write_source(std::ostream& out, const std::map<key, wheel_record>& wheels) 
     }
     out << "}  // namespace\n\nextern constinit const catalogue_entry entries[] = {\n";
     // The odds are counted here, once, so the application never walks the draws itself.
-    for (const auto& [k, wheel] : wheels) {
-        const auto odds = odds_of_wheel(*minimum_match_of(k.first), k.second, wheel.positions);
+    for (const auto& [k, compiled] : wheels) {
+        const auto& odds = compiled.odds;
         out << "    {\"" << k.first << "\", " << k.second << ", " << array_name(k) << ", {"
-            << odds.draws_in_pool << "u, " << odds.draws_with_match << "u}},\n";
+            << odds.draws_in_pool << "u, " << odds.draws_with_match << "u, {";
+        for (std::size_t i = 0; i < odds.in_pool_best.size(); ++i)
+            out << (i ? ", " : "") << odds.in_pool_best[i] << 'u';
+        out << "}}},\n";
     }
     out << "};\nextern const std::size_t entry_count = " << wheels.size()
         << ";\n}  // namespace catalogue_data\n\n";

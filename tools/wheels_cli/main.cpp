@@ -22,6 +22,7 @@
 #include "engine/catalogue_keys.h"
 #include "engine/coupon.h"
 #include "engine/guarantee_check.h"
+#include "engine/odds_display.h"
 #include "engine/quoted_excerpt.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_narrowing.h"
@@ -144,6 +145,10 @@ void print_odds(std::string_view label, const wheel_odds& odds) {
                   << one_in(draws) << '\n';
     };
     line("all five drawn in the pool", odds.draws_in_pool);
+    std::cout << "# " << prize_heading << '\n';
+    for (const auto& row : prize_rows(minimum_match_of(label).value_or(0), odds))
+        std::cout << "#   " << row.text << " (" << row.draws << " of " << odds.draws_in_pool
+                  << ")\n";
     line(std::to_string(minimum_match_of(label).value_or(0)) + " or more on one ticket",
          odds.draws_with_match);
 }
