@@ -27,7 +27,6 @@ Rectangle {
         font.family: Theme.ticketFont
         font.pixelSize: 24
         font.weight: Font.DemiBold
-        font.features: { "tnum": 1 }
     }
 
     // Filling the line, so that an empty one still reports where it stands.
