@@ -66,12 +66,12 @@ shot 1-splash
 sleep 6.5                  # the splash gives way to the title after 7 s
 shot 2-title
 differs 1-splash 2-title
-press 180 470              # bp
-press 304 348              # n_mas, twice: a pool of 9
-press 304 348
+press 180 489              # bp
+press 304 282              # n_mas, twice: a pool of 9
+press 304 282
 shot 3-options
 differs 2-title 3-options
-press 180 497              # boton_play
+press 180 562              # boton_play
 shot 4-advert
 differs 3-options 4-advert
 press 320 40               # the advert's close control

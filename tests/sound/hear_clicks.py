@@ -28,10 +28,10 @@ GAP_SAMPLES = RATE // 100   # 10 ms of silence ends a sound
 
 # Positions on the 360 x 640 reference layout, the window's size.
 BUTTONS = {
-    "bp": (180, 470),
-    "g_menos": (56, 218), "g_mas": (304, 218),
-    "n_menos": (56, 328), "n_mas": (304, 328),
-    "boton_play": (180, 516),
+    "bp": (180, 489),
+    "g_menos": (56, 172), "g_mas": (304, 172),
+    "n_menos": (56, 282), "n_mas": (304, 282),
+    "boton_play": (180, 562),
     "biz": (48, 462), "bmenu": (180, 462), "bde": (312, 462),
 }
 
