@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ struct odds_case {
     int pool;
     std::size_t tickets_kept;  // 0: the whole wheel; otherwise only its first tickets
 };
+
+void PrintTo(const odds_case& c, std::ostream* out) {
+    *out << c.label << " with " << c.pool;
+    if (c.tickets_kept) *out << ", first " << c.tickets_kept << " tickets";
+}
 
 std::string case_name(const testing::TestParamInfo<odds_case>& info) {
     std::string name =
