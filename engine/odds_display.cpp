@@ -57,9 +57,10 @@ odds_lines odds_display(const selection& s) {
         return lines;
     }
     const int t = minimum_match_of(label).value_or(drawn_numbers);
-    lines.in_pool = "All five drawn in your pool: " + one_in_text(entry->odds.draws_in_pool, all_draws);
-    lines.match = std::to_string(t) + " or more on one ticket: " +
-                  one_in_text(entry->odds.draws_with_match, all_draws);
+    lines.in_pool =
+        "All five drawn in your pool: " + one_in_text(entry->odds.draws_in_pool, all_draws);
+    lines.match = std::to_string(t) +
+                  " or more on one ticket: " + one_in_text(entry->odds.draws_with_match, all_draws);
     lines.prize_heading = prize_heading;
     const auto rows = prize_rows(t, entry->odds);
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -15,8 +15,8 @@ namespace wheelwright {
 // The lines under the ticket count: how often all five drawn numbers lie in the pool, and how
 // often some ticket holds the guaranteed count, each as "1 in N"; then, for a draw with all five
 // in the pool, a heading and how often the best ticket holds each count above the guarantee (3,
-// 4, all 5), the rows from the top and the rest empty: the guaranteed count is certain there. Where the selection has no wheel, the
-// first line says why (or all stay empty).
+// 4, all 5; the guaranteed count is certain there), the rows from the top and the rest empty.
+// Where the selection has no wheel, the first line says why (or all stay empty).
 struct odds_lines {
     std::string in_pool;
     std::string match;

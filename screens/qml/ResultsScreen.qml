@@ -9,7 +9,7 @@ import QtQuick.Layouts
 Item {
     id: screen
     readonly property bool wide: width > height * 1.2
-    property Item heldPage: null
+    property PressFace heldPage: null
     focus: true
 
     function pageButtonFor(key) {

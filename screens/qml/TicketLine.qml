@@ -9,7 +9,16 @@ Rectangle {
     id: frame
     property alias lineName: line.objectName
     property bool compact: false
+    readonly property font numberFont: Qt.font({ family: Theme.ticketFont, pixelSize: 24, weight: Font.DemiBold })
     readonly property real cellWidth: figures.advanceWidth + 14
+    readonly property var numbers: line.text.length > 0 ? line.text.split(/ +/) : []
+
+    component Cell: Text {
+        horizontalAlignment: Text.AlignRight
+        rightPadding: 7
+        color: Theme.text
+        Accessible.ignored: true  // the line reads them all at once
+    }
     Layout.fillWidth: true
     implicitHeight: compact ? 48 : 54
     radius: 12
@@ -18,15 +27,8 @@ Rectangle {
 
     TextMetrics {
         id: figures
-        font: cells.font
+        font: frame.numberFont
         text: "00"
-    }
-    Text {
-        id: cells
-        visible: false
-        font.family: Theme.ticketFont
-        font.pixelSize: 24
-        font.weight: Font.DemiBold
     }
 
     // Filling the line, so that an empty one still reports where it stands.
@@ -39,19 +41,11 @@ Rectangle {
 
         Row {
             anchors.centerIn: parent
-            Repeater {
-                model: line.text.length > 0 ? line.text.split(/ +/) : []
-                Text {
-                    required property string modelData
-                    width: frame.cellWidth
-                    horizontalAlignment: Text.AlignRight
-                    rightPadding: 7
-                    text: modelData
-                    color: Theme.text
-                    font: cells.font
-                    Accessible.ignored: true  // the line reads them all at once
-                }
-            }
+            Cell { text: frame.numbers[0] ?? ""; width: frame.cellWidth; font: frame.numberFont }
+            Cell { text: frame.numbers[1] ?? ""; width: frame.cellWidth; font: frame.numberFont }
+            Cell { text: frame.numbers[2] ?? ""; width: frame.cellWidth; font: frame.numberFont }
+            Cell { text: frame.numbers[3] ?? ""; width: frame.cellWidth; font: frame.numberFont }
+            Cell { text: frame.numbers[4] ?? ""; width: frame.cellWidth; font: frame.numberFont }
         }
     }
 }

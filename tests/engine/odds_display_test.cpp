@@ -69,11 +69,12 @@ struct one_in_case {
 // Whole from 10 on, halves rounded up; below, one decimal, and more where one would read as
 // certain; never "1 in 1" short of certain.
 TEST(OneInText, RoundsAsFewPlacesAsKeepTheChanceHonest) {
-    for (const auto& c : {one_in_case{1, 5'006'386, "1 in 5,006,386"}, one_in_case{2, 21, "1 in 11"},
-                          one_in_case{1, 10, "1 in 10"}, one_in_case{4, 39, "1 in 9.8"},
-                          one_in_case{2, 39, "1 in 20"}, one_in_case{20, 39, "1 in 2.0"},
-                          one_in_case{21, 21, "1 in 1"}, one_in_case{100, 104, "1 in 1.04"},
-                          one_in_case{999, 1000, "1 in 1.001"}, one_in_case{0, 10, ""}})
+    for (const auto& c :
+         {one_in_case{1, 5'006'386, "1 in 5,006,386"}, one_in_case{2, 21, "1 in 11"},
+          one_in_case{1, 10, "1 in 10"}, one_in_case{4, 39, "1 in 9.8"},
+          one_in_case{2, 39, "1 in 20"}, one_in_case{20, 39, "1 in 2.0"},
+          one_in_case{21, 21, "1 in 1"}, one_in_case{100, 104, "1 in 1.04"},
+          one_in_case{999, 1000, "1 in 1.001"}, one_in_case{0, 10, ""}})
         EXPECT_EQ(one_in_text(c.favourable, c.total), c.text) << c.favourable << "/" << c.total;
 }
 

@@ -142,9 +142,9 @@ void QtKeyboard::the_page_keys_page_as_the_page_buttons_do() {
         bool click;
     };
     const int last = pages.toInt();
-    const step steps[] = {{Qt::Key_Left, 1, false},     {Qt::Key_PageUp, 1, false},
-                          {Qt::Key_Right, 2, true},     {Qt::Key_PageDown, 3, true},
-                          {Qt::Key_Left, 2, true},      {Qt::Key_PageUp, 1, true}};
+    const step steps[] = {{Qt::Key_Left, 1, false}, {Qt::Key_PageUp, 1, false},
+                          {Qt::Key_Right, 2, true}, {Qt::Key_PageDown, 3, true},
+                          {Qt::Key_Left, 2, true},  {Qt::Key_PageUp, 1, true}};
     for (const bool with_focus : {false, true}) {
         if (with_focus) key(Qt::Key_Tab);  // the focus on biz, which the keys do not press
         for (const auto& s : steps) {

@@ -77,9 +77,9 @@ void QtLayout::to_options_with(int guarantee_steps, int pool) {
     QVERIFY(QQuickTest::qWaitForPolish(&app->shell.window()));
 }
 
-static const std::string_view odds_names[] = {
-    control::odds_pool,      control::odds_match,     control::odds_prize_heading,
-    control::odds_prizes[0], control::odds_prizes[1], control::odds_prizes[2]};
+static const std::string_view odds_names[] = {control::odds_pool,          control::odds_match,
+                                              control::odds_prize_heading, control::odds_prizes[0],
+                                              control::odds_prizes[1],     control::odds_prizes[2]};
 
 void QtLayout::the_options_show_count_odds_and_play_without_scrolling_data() {
     QTest::addColumn<QSize>("size");

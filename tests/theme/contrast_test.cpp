@@ -76,8 +76,8 @@ struct pairing {
 const pairing pairings[] = {
     {"the screen titles", "text", "background", fill::plain, 22},
     {"the page header and the advert's words", "text", "background", fill::plain, 17},
-    {"the captions, the odds lines at their smallest and the advert's label", "muted",
-     "background", fill::plain, 10},
+    {"the captions, the odds lines at their smallest and the advert's label", "muted", "background",
+     fill::plain, 10},
     {"the ticket count", "teal", "background", fill::plain, 30},
     {"the note that the tickets were copied", "teal", "background", fill::plain, 10},
     {"the selector values, the ticket lines and the exit bar's explanation", "text", "surface",
