@@ -182,27 +182,36 @@ def the_options_screen_does_not_explain_it_again(app):
     check(not app.is_showing(EXPLANATION), "the explanation came again on the options screen")
 
 
+def run_steps(app, steps, subject, describe=lambda subject: ""):
+    """Runs each step on subject in turn, up to the first that fails; the app ends in any case.
+    Returns the exit status."""
+    try:
+        for step in steps:
+            try:
+                step(subject)
+                print(f"PASS {step.__name__}", flush=True)
+            except Failure as failure:
+                print(f"FAIL {step.__name__}: {failure}{describe(subject)}", flush=True)
+                return 1
+    finally:
+        app.end()
+    return 0
+
+
 def main():
     app = App(sys.argv[1])
-    failures = 0
     try:
         app.shown(START, 15)
         app.press(START)
         app.shown(GENERATE)
-        for step in (the_exit_bar_tells_the_seconds_left_and_explains_itself,
-                     the_advert_is_modal_for_the_tree, the_results_screen_explains_the_bar_too,
-                     every_ticket_line_lies_in_the_window,
-                     the_options_screen_does_not_explain_it_again):
-            try:
-                step(app)
-                print(f"PASS {step.__name__}", flush=True)
-            except Failure as failure:
-                print(f"FAIL {step.__name__}: {failure}", flush=True)
-                failures += 1
-                break
-    finally:
+    except BaseException:
         app.end()
-    return 1 if failures else 0
+        raise
+    return run_steps(app, (the_exit_bar_tells_the_seconds_left_and_explains_itself,
+                           the_advert_is_modal_for_the_tree,
+                           the_results_screen_explains_the_bar_too,
+                           every_ticket_line_lies_in_the_window,
+                           the_options_screen_does_not_explain_it_again), app)
 
 
 if __name__ == "__main__":

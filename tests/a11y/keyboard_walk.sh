@@ -7,19 +7,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=$1
 shift
-work=$(mktemp -d)
-display_pid=
-cleanup() {
-    if [ -n "$display_pid" ]; then kill "$display_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-display_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
+# The display of the real-program checks: Xvfb on a display it picks itself, ended on exit.
+# shellcheck source=tests/qt/real_app/real_app.sh
+. "$here/../qt/real_app/real_app.sh" "${*: -1}"
 
 dbus-run-session -- "$here/with-atspi-bus.sh" "$launcher" "$@"

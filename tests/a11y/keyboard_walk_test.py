@@ -10,7 +10,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_tree_test import (ADVERT, CLOSE_ADVERT, GENERATE, START, App,  # noqa: E402
-                                     Failure, showing, wait_for)
+                                     check, run_steps, showing, wait_for)
 
 TITLE_ORDER = [START[1]]
 OPTIONS_ORDER = ["Lower guarantee", "Higher guarantee", "Fewer numbers", "More numbers",
@@ -37,6 +37,8 @@ class Keys:
 
     def focus_becomes(self, name):
         wait_for(f"the focus on '{name}'", lambda: self.focused() == name, 5)
+        button = self.app.control(("push button", name))
+        check(button.getState().contains(pyatspi.STATE_FOCUSABLE), f"'{name}' is not focusable")
 
     def label_shows(self, text):
         return pyatspi.findDescendant(
@@ -116,25 +118,18 @@ def tab_walks_the_results_and_escape_is_back(keys):
 
 def main():
     app = App(sys.argv[1])
-    failures = 0
     try:
         app.shown(START, 15)
         keys = Keys(app)
-        for step in (tab_walks_the_title_and_return_starts,
-                     tab_walks_the_options_and_space_steps_on_the_way_down,
-                     the_advert_takes_the_focus_and_return_closes_it,
-                     the_page_keys_turn_the_pages_within_bounds,
-                     tab_walks_the_results_and_escape_is_back):
-            try:
-                step(keys)
-                print(f"PASS {step.__name__}", flush=True)
-            except Failure as failure:
-                print(f"FAIL {step.__name__}: {failure} (focus on '{keys.focused()}')", flush=True)
-                failures += 1
-                break
-    finally:
+    except BaseException:
         app.end()
-    return 1 if failures else 0
+        raise
+    return run_steps(app, (tab_walks_the_title_and_return_starts,
+                           tab_walks_the_options_and_space_steps_on_the_way_down,
+                           the_advert_takes_the_focus_and_return_closes_it,
+                           the_page_keys_turn_the_pages_within_bounds,
+                           tab_walks_the_results_and_escape_is_back), keys,
+                     lambda keys: f" (the focus on '{keys.focused()}')")
 
 
 if __name__ == "__main__":
