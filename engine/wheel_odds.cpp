@@ -29,14 +29,23 @@ std::uint64_t distinct_tickets(std::span<const std::uint8_t> pattern) {
 wheel_odds odds_of_wheel(int minimum_match, int pool, std::span<const std::uint8_t> pattern) {
     wheel_odds odds;
     odds.draws_in_pool = binomial(pool, drawn_numbers);
+    std::uint64_t in_pool_missed = 0;  // draws in the pool that no ticket meets in minimum_match
     for (int k = minimum_match; k <= drawn_numbers; ++k) {
-        const std::uint64_t covered =
-            binomial(pool, k) - count_uncovered_sets(minimum_match, pool, k, pattern);
-        odds.draws_with_match += covered * binomial(game_numbers - pool, drawn_numbers - k);
+        const std::uint64_t uncovered = count_uncovered_sets(minimum_match, pool, k, pattern);
+        if (k == drawn_numbers) in_pool_missed = uncovered;
+        odds.draws_with_match +=
+            (binomial(pool, k) - uncovered) * binomial(game_numbers - pool, drawn_numbers - k);
     }
     for (int match = lowest_prize_match; match < drawn_numbers; ++match) {
+        // A draw met in minimum_match or more is met in fewer too: a wheel that keeps its
+        // guarantee misses none there, and the walk at the guarantee is done already.
+        std::uint64_t missed = 0;
+        if (match == minimum_match)
+            missed = in_pool_missed;
+        else if (match > minimum_match || in_pool_missed != 0)
+            missed = count_uncovered_sets(match, pool, drawn_numbers, pattern);
         odds.in_pool_best[static_cast<std::size_t>(match - lowest_prize_match)] =
-            odds.draws_in_pool - count_uncovered_sets(match, pool, drawn_numbers, pattern);
+            odds.draws_in_pool - missed;
     }
     odds.in_pool_best.back() = pool >= drawn_numbers ? distinct_tickets(pattern) : 0;
     return odds;
