@@ -22,37 +22,49 @@ Rectangle {
         preventStealing: true
     }
 
-    Column {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        spacing: 20
+    // Centred, and scrolled where the window is too short for the words.
+    Flickable {
+        id: words
+        anchors.fill: parent
+        anchors.topMargin: Theme.touch + 12
+        contentHeight: Math.max(height, column.y + column.implicitHeight + 12)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Text {
-            width: parent.width
-            text: qsTr("Advert")
-            color: Theme.muted
-            font.pixelSize: 13
-            font.capitalization: Font.AllUppercase
-            font.letterSpacing: 2
-            horizontalAlignment: Text.AlignHCenter
-        }
-        Text {
-            width: parent.width
-            text: qsTr("Play within your means")
-            color: Theme.text
-            font.pixelSize: 28
-            font.bold: true
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-        }
-        Text {
-            width: parent.width
-            text: qsTr("A wheel spreads your numbers over tickets so that, when all five drawn numbers are in your pool, one ticket matches at least 2, 3 or 4 of them, as the wheel says. Whether that match pays anything depends on your game. A wheel does not change the odds of the draw itself. Set a budget before you play.")
-            color: Theme.text
-            font.pixelSize: 17
-            lineHeight: 1.25
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(12, (advert.height - implicitHeight) / 2 - words.anchors.topMargin)
+            width: Math.min(advert.width - 48, 420)
+            spacing: 20
+
+            Text {
+                width: parent.width
+                text: qsTr("Advert")
+                color: Theme.muted
+                font.pixelSize: 13
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 2
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                width: parent.width
+                text: qsTr("Play within your means")
+                color: Theme.text
+                font.pixelSize: 28
+                font.bold: true
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                width: parent.width
+                text: qsTr("A wheel spreads your numbers over tickets so that, when all five drawn numbers are in your pool, one ticket matches at least 2, 3 or 4 of them, as the wheel says. Whether that match pays anything depends on your game. A wheel does not change the odds of the draw itself. Set a budget before you play.")
+                color: Theme.text
+                font.pixelSize: 17
+                lineHeight: 1.25
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 
