@@ -122,7 +122,7 @@ void write_output(const std::string& path, std::string_view text) {
 }
 
 std::optional<std::string> standard_output_failure() {
-    errno = 0;
+    // errno is kept from the write that failed, which may have been long before this flush.
     std::cout.flush();
     if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return std::nullopt;
     return errno ? reason() : std::string("an error on standard output");
