@@ -4,8 +4,10 @@
 // that cannot be written is a failure.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -279,6 +281,34 @@ TEST_F(SearchCli, PrintsNoProgressWhenStandardErrorIsNoTerminal) {
                              "--key", "2/2:21"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "2/2:21: identical\n");
+}
+
+// On a terminal a long run shows one line of progress, rewritten in place and cleared at the end.
+TEST_F(SearchCli, ShowsProgressOnATerminal) {
+    int controller = -1;
+    const pid_t child = forkpty(&controller, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Standard output goes to a file, so only standard error is the terminal's.
+        const auto out = with_dir("{dir}/progress.out");
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 1);
+        const std::string program = WHEELWRIGHT_SEARCH, wheel = with_dir("{dir}/progress.wheels");
+        execl(program.c_str(), program.c_str(), "anneal", "--label", "3/5", "--pool", "16",
+              "--moves", "200000", "--out", wheel.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string seen;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(controller, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<std::size_t>(got));
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(controller);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+    EXPECT_NE(seen.find("\r\x1b[K3/5 16 moves: 0 of 200000 (0%)"), std::string::npos) << seen;
+    EXPECT_NE(seen.find(", best "), std::string::npos) << seen;
+    EXPECT_EQ(read_all(dir_ / "progress.out").find('\x1b'), std::string::npos);
 }
 
 // --out never turns what is not a regular file into one: a pipe and a device are written in
