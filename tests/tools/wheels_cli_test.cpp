@@ -112,7 +112,7 @@ TEST_P(WheelsCli, AnswersWithItsStatusAndOutput) {
     }
     // Misuse answers with the usage on standard error, and nothing on standard output.
     if (row.status == 2) {
-        EXPECT_NE(result.err.find("usage: wheelwright-wheels"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Usage: wheelwright-wheels"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
     }
     if (row.status == 0) {
@@ -122,7 +122,7 @@ TEST_P(WheelsCli, AnswersWithItsStatusAndOutput) {
     expect_printable(result.err, "stderr");
 }
 
-const std::string usage = "usage: wheelwright-wheels COMMAND";
+const std::string usage = "Usage: wheelwright-wheels COMMAND";
 const std::string no_space = "cannot write the output: No space left on device";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Help and version on standard output.
         cli_case{"help", {"--help"}, 0, usage, ""}, cli_case{"help_short", {"-h"}, 0, usage, ""},
         cli_case{"version", {"--version"}, 0, "wheelwright-wheels " WHEELWRIGHT_VERSION "\n", ""},
-        cli_case{"help_for_a_command", {"help", "check"}, 0, "usage: wheelwright-wheels check", ""},
-        cli_case{"command_help", {"check", "--help"}, 0, "usage: wheelwright-wheels check", ""},
-        cli_case{"command_help_short", {"show", "-h"}, 0, "usage: wheelwright-wheels show", ""},
+        cli_case{"help_for_a_command", {"help", "check"}, 0, "Usage: wheelwright-wheels check", ""},
+        cli_case{"command_help", {"check", "--help"}, 0, "Usage: wheelwright-wheels check", ""},
+        cli_case{"command_help_short", {"show", "-h"}, 0, "Usage: wheelwright-wheels show", ""},
         cli_case{"a_file_after_two_dashes",
                  {"check", "--", "{dir}/2_5_09.wheels"},
                  0,

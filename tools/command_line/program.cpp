@@ -11,7 +11,7 @@ namespace wheelwright::command_line {
 namespace {
 
 std::string usage_line(const program& info, const command_entry& command) {
-    std::string line = "usage: " + std::string(info.name) + " " + std::string(command.name);
+    std::string line = "Usage: " + std::string(info.name) + " " + std::string(command.name);
     if (!command.options.empty()) line += " [--option VALUE]...";
     if (!command.form.empty()) line += " " + std::string(command.form);
     return line + '\n';
@@ -52,6 +52,10 @@ int run_top_level(const program& info, std::span<const std::string> args) {
         refuse_more(args, 1);
         return print(std::string(info.name) + " " + std::string(info.version) + '\n');
     }
+    if (first == "--help-all") {
+        refuse_more(args, 1);
+        return print(full_help(info));
+    }
     if (first == "--completion") {
         if (args.size() != 2 || args[1] != "bash")
             throw usage_error("--completion takes one word: bash");
@@ -71,8 +75,8 @@ int run_top_level(const program& info, std::span<const std::string> args) {
 
 std::string overview(const program& info) {
     const std::string name(info.name);
-    std::string text = "usage: " + name + " COMMAND [--option VALUE]... [WORD]...\n       " +
-                       name + " help [COMMAND]\n       " + name + " --help | --version\n\n" +
+    std::string text = "Usage: " + name + " COMMAND [--option VALUE]... [WORD]...\n  or:  " +
+                       name + " help [COMMAND]\n  or:  " + name + " --help | --version\n\n" +
                        std::string(info.summary) + "\n\nCommands:\n";
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& command : info.commands) {
@@ -97,6 +101,19 @@ std::string command_help(const program& info, const command_entry& command) {
            (body.empty() ? "" : "\n" + body);
 }
 
+std::string full_help(const program& info) {
+    std::string text = overview(info);
+    // Each command a section of its own: its usage and summary indented as its option lines are.
+    for (const auto& command : info.commands) {
+        const auto body = command.help();
+        if (body.empty()) continue;  // the overview's line says all there is
+        const auto usage = usage_line(info, command).substr(std::string_view("Usage: ").size());
+        text += "\nCommand " + std::string(command.name) + ":\n  " + usage + "  " +
+                std::string(command.summary) + "\n" + (body.empty() ? "" : "\n" + body);
+    }
+    return text;
+}
+
 std::string bash_completion(const program& info) {
     std::string function = "_";
     for (const char c : info.name)
@@ -105,37 +122,43 @@ std::string bash_completion(const program& info) {
     std::string cases;
     for (const auto& command : info.commands) {
         names += " " + std::string(command.name);
-        std::string words = "--help";
-        for (const auto& spec : command.options)
+        std::string words = "--help", valued;
+        for (const auto& spec : command.options) {
             words += " --" + std::string(spec.name);
-        cases += "        " + std::string(command.name) + ") words=\"" + words + "\"" +
-                 (command.takes_files ? "; files=1" : "") + " ;;\n";
+            if (!spec.flag) valued += (valued.empty() ? "--" : " --") + std::string(spec.name);
+        }
+        cases += "        " + std::string(command.name) + ") words=\"" + words + "\" valued=\"" +
+                 valued + "\"" + (command.takes_files ? " files=1" : "") + " ;;\n";
     }
-    const auto prefix = std::string("# bash completion for ") + std::string(info.name) +
-                        ", written by " + std::string(info.name) + " --completion bash\n";
-    return prefix + function +
+    const std::string name(info.name);
+    return "# bash completion for " + name + ", written by " + name + " --completion bash\n" +
+           function +
            "() {\n"
            "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
            "    local commands=\"" +
            names +
-           "\" words=\"\" files=0\n"
-           "    if (( COMP_CWORD == 1 )); then\n"
+           "\" words=\"\" valued=\"\" files=0\n"
+           "    if ((COMP_CWORD == 1)); then\n"
            "        mapfile -t COMPREPLY < <(compgen -W \"$commands --help --version\" -- \"$cur\")\n"
            "        return\n"
            "    fi\n"
            "    case ${COMP_WORDS[1]} in\n"
-           "        help) (( COMP_CWORD == 2 )) && mapfile -t COMPREPLY < <(compgen -W \"${commands#help }\" -- \"$cur\"); return ;;\n" +
+           "        help)\n"
+           "            ((COMP_CWORD == 2)) &&\n"
+           "                mapfile -t COMPREPLY < <(compgen -W \"${commands#help }\" -- \"$cur\")\n"
+           "            return\n"
+           "            ;;\n" +
            cases +
            "        *) return ;;\n"
            "    esac\n"
-           "    # After an option that takes a value, bash offers file names (complete -o default).\n"
-           "    if [[ $prev == --* && $prev != --help && \" $words \" == *\" $prev \"* ]]; then return; fi\n"
+           "    # The value of an option: file names, which complete -o default offers.\n"
+           "    [[ \" $valued \" == *\" $prev \"* ]] && return\n"
            "    if [[ $cur == -* || $files == 0 ]]; then\n"
            "        mapfile -t COMPREPLY < <(compgen -W \"$words\" -- \"$cur\")\n"
            "    fi\n"
            "}\n"
            "complete -o default -F " +
-           function + " " + std::string(info.name) + '\n';
+           function + " " + name + '\n';
 }
 
 int run_program(const program& info, std::span<const std::string> args) {

@@ -23,7 +23,8 @@ struct command_entry {
 };
 
 // A program of subcommands. Its command line: `-h`/`--help` and `--version` alone, `help` or
-// `help COMMAND`, `COMMAND --help`, or `COMMAND WORDS...`. Exit status: 0 done or help given,
+// `help COMMAND`, `COMMAND --help`, or `COMMAND WORDS...`; for the build, `--help-all` (the
+// manual page's source) and `--completion bash`. Exit status: 0 done or help given,
 // 1 a failure at run time or output that could not be written, 2 a misused command line with the
 // usage on standard error.
 struct program {
@@ -39,6 +40,9 @@ int run_program(const program& info, std::span<const std::string> args);
 // The overview `--help` prints, and one command's help.
 std::string overview(const program& info);
 std::string command_help(const program& info, const command_entry& command);
+
+// The overview and then every command's help: the source of the manual page.
+std::string full_help(const program& info);
 
 // A bash completion script for the program's commands and options.
 std::string bash_completion(const program& info);

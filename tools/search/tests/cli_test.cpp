@@ -108,7 +108,7 @@ TEST_P(SearchCliRows, AnswersWithItsStatus) {
     EXPECT_NE(result.err.find(with_dir(row.err_holds)), std::string::npos)
         << "stderr: " << result.err;
     if (row.status == 2) {
-        EXPECT_NE(result.err.find("usage: wheelwright-search"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Usage: wheelwright-search"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
     }
     // Nothing was written where a refused command would have written.
@@ -244,7 +244,7 @@ TEST_F(SearchCli, HelpGoesToStandardOutputWithStatus0) {
              {"-h"}, {"--help"}, {"help"}, {"help", "anneal"}, {"anneal", "--help"}}) {
         const auto result = run(args);
         EXPECT_EQ(result.status, 0) << args.front();
-        EXPECT_NE(result.out.find("usage: wheelwright-search"), std::string::npos);
+        EXPECT_NE(result.out.find("Usage: wheelwright-search"), std::string::npos);
         EXPECT_EQ(result.err, "");
     }
     EXPECT_EQ(run({"--version"}).out, "wheelwright-search " WHEELWRIGHT_VERSION "\n");
