@@ -184,11 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"command_help_to_a_full_disk", {"help", "show"}, 1, "", no_space, true},
         cli_case{"version_to_a_full_disk", {"--version"}, 1, "", no_space, true},
         // An input that never ends is refused by name, not read until memory runs out.
-        cli_case{"check_an_endless_file",
-                 {"check", "/dev/zero"},
-                 1,
-                 "FAIL /dev/zero: larger than",
-                 ""},
+        cli_case{
+            "check_an_endless_file", {"check", "/dev/zero"}, 1, "FAIL /dev/zero: larger than", ""},
         cli_case{"narrow_an_endless_file",
                  {"narrow", "/dev/zero", "9"},
                  1,
@@ -231,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"check_goes_on_past_a_missing_file",
                  {"check", "{dir}/absent.wheels", "{dir}/holed.wheels", "{dir}/2_5_09.wheels"},
                  1,
-                 "FAIL {dir}/absent.wheels: cannot be read: No such file or directory\nFAIL {dir}/holed.wheels:2: the wheel "
+                 "FAIL {dir}/absent.wheels: cannot be read: No such file or directory\nFAIL "
+                 "{dir}/holed.wheels:2: the wheel "
                  "breaks its guarantee: draw 1 6 7 8 9 meets no ticket in 2 positions\nPASS "
                  "{dir}/2_5_09.wheels: 2/5 9 (2 tickets)\n",
                  ""},

@@ -71,11 +71,10 @@ option_values::option_values(std::string_view command, std::span<const option_sp
         const auto& word = args[i++];
         if (options_ended || word == "-" || !word.starts_with('-')) {
             if (words_.size() >= most_words) {
-                throw usage_error(most_words == 0
-                                      ? command_ + " takes no word " + quoted_excerpt(word) +
-                                            ", only options"
-                                      : command_ + " takes at most " +
-                                            std::to_string(most_words) + " arguments");
+                throw usage_error(
+                    most_words == 0
+                        ? command_ + " takes no word " + quoted_excerpt(word) + ", only options"
+                        : command_ + " takes at most " + std::to_string(most_words) + " arguments");
             }
             words_.push_back(word);
             continue;
@@ -88,8 +87,8 @@ option_values::option_values(std::string_view command, std::span<const option_sp
         if (!word.starts_with("--"))
             throw usage_error(command_ + " has no option " + quoted_excerpt(word));
         const auto equals = word.find('=');
-        const auto name = word.substr(2, equals == std::string::npos ? std::string::npos
-                                                                      : equals - 2);
+        const auto name =
+            word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const auto* spec = find_spec(specs, name);
         if (!spec) throw usage_error(command_ + " has no option " + quoted_excerpt("--" + name));
         std::string value;

@@ -39,7 +39,7 @@ struct option_spec {
 void whole_number(std::string_view name, const std::string& value);
 void non_negative_whole(std::string_view name, const std::string& value);
 void positive_whole(std::string_view name, const std::string& value);
-void positive_real(std::string_view name, const std::string& value);  // finite, > 0
+void positive_real(std::string_view name, const std::string& value);      // finite, > 0
 void non_negative_real(std::string_view name, const std::string& value);  // finite, >= 0
 void on_or_off(std::string_view name, const std::string& value);
 

@@ -98,8 +98,7 @@ std::string read_bounded(const std::string& path, std::size_t limit) {
         if (got < 0) throw file_error(path + ": cannot be read: " + reason());
         if (got == 0) return text;
         if (text.size() + static_cast<std::size_t>(got) > limit)
-            throw file_error(path + ": larger than " + std::to_string(limit) +
-                             " bytes; refused");
+            throw file_error(path + ": larger than " + std::to_string(limit) + " bytes; refused");
         text.append(buffer, static_cast<std::size_t>(got));
     }
 }

@@ -75,8 +75,8 @@ int run_top_level(const program& info, std::span<const std::string> args) {
 
 std::string overview(const program& info) {
     const std::string name(info.name);
-    std::string text = "Usage: " + name + " COMMAND [--option VALUE]... [WORD]...\n  or:  " +
-                       name + " help [COMMAND]\n  or:  " + name + " --help | --version\n\n" +
+    std::string text = "Usage: " + name + " COMMAND [--option VALUE]... [WORD]...\n  or:  " + name +
+                       " help [COMMAND]\n  or:  " + name + " --help | --version\n\n" +
                        std::string(info.summary) + "\n\nCommands:\n";
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& command : info.commands) {
@@ -139,13 +139,15 @@ std::string bash_completion(const program& info) {
            names +
            "\" words=\"\" valued=\"\" files=0\n"
            "    if ((COMP_CWORD == 1)); then\n"
-           "        mapfile -t COMPREPLY < <(compgen -W \"$commands --help --version\" -- \"$cur\")\n"
+           "        mapfile -t COMPREPLY < <(compgen -W \"$commands --help --version\" -- "
+           "\"$cur\")\n"
            "        return\n"
            "    fi\n"
            "    case ${COMP_WORDS[1]} in\n"
            "        help)\n"
            "            ((COMP_CWORD == 2)) &&\n"
-           "                mapfile -t COMPREPLY < <(compgen -W \"${commands#help }\" -- \"$cur\")\n"
+           "                mapfile -t COMPREPLY < <(compgen -W \"${commands#help }\" -- "
+           "\"$cur\")\n"
            "            return\n"
            "            ;;\n" +
            cases +

@@ -24,14 +24,13 @@ std::string progress_line::text(std::string_view what, std::uint64_t done, std::
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
                   whole % 60);
-    std::string line = std::string(what) + ": " + std::to_string(done) + " of " +
-                       std::to_string(total) + percent;
+    std::string line =
+        std::string(what) + ": " + std::to_string(done) + " of " + std::to_string(total) + percent;
     if (best) line += ", best " + std::to_string(*best);
     return line + ", " + elapsed;
 }
 
-void progress_line::show(std::uint64_t done, std::uint64_t total,
-                         std::optional<std::size_t> best) {
+void progress_line::show(std::uint64_t done, std::uint64_t total, std::optional<std::size_t> best) {
     if (!active_) return;
     const auto now = clock::now();
     if (drawn_ && now - last_ < std::chrono::milliseconds(200) && done < total) return;

@@ -70,8 +70,7 @@ void write_found(const options& given, const cover_shape& shape, std::span<const
 // hundreds), and always at the end.
 class found_wheels {
   public:
-    found_wheels(const options& given, const cover_shape& shape,
-                 command_line::progress_line& shown)
+    found_wheels(const options& given, const cover_shape& shape, command_line::progress_line& shown)
         : given_(given), shape_(shape), shown_(shown) {}
 
     std::optional<std::size_t> best() const {
@@ -119,8 +118,8 @@ int run_anneal(std::span<const std::string> args) {
         {given.integer("tabu"), on_off(given, "repair"), ticket_choice_of(given.text("choice"))},
         {given.real("temperature"), given.count("moves"), 0},
         given.integer("samples")};
-    const auto how = given.given("derive") ? derivation_of(given.text("derive"))
-                                           : derivation::delete_point;
+    const auto how =
+        given.given("derive") ? derivation_of(given.text("derive")) : derivation::delete_point;
     const auto start = start_tickets(shape, label, optional_text(given, "start"), how);
     const auto began = std::chrono::steady_clock::now();
     const auto seconds = [&] {

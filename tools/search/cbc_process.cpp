@@ -40,8 +40,8 @@ std::optional<cbc_result> parse_cbc_solution(const std::string& text) {
         if (name.size() < 2 || name[0] != 'x' || ec != std::errc{} ||
             end != digits.data() + digits.size()) {
             throw std::runtime_error("cbc's solution, line " + std::to_string(number) +
-                                     ": expected a column x<number>, found '" +
-                                     name.substr(0, 40) + "'");
+                                     ": expected a column x<number>, found '" + name.substr(0, 40) +
+                                     "'");
         }
         result.chosen.push_back(column);
     }

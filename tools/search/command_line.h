@@ -16,8 +16,8 @@ using command_line::usage_error;
 
 // One `--name value` option of a subcommand (see tools/command_line/options.h); its check, when
 // set, judges the value before the subcommand does any work.
-using command_line::option_spec;
 using command_line::describe_options;
+using command_line::option_spec;
 
 // The value checks the option tables use.
 using command_line::non_negative_real;

@@ -147,8 +147,8 @@ permutation generator_of_line(int degree, std::string_view line, const std::stri
         int image = 0;
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), image);
         if (ec != std::errc{} || end != word.data() + word.size() || image < 1 || image > degree)
-            throw std::invalid_argument(where + ": " + quoted_excerpt(word) +
-                                        " is no point 1.." + std::to_string(degree));
+            throw std::invalid_argument(where + ": " + quoted_excerpt(word) + " is no point 1.." +
+                                        std::to_string(degree));
         if (p.size() == static_cast<std::size_t>(degree))
             throw std::invalid_argument(where + ": more than " + std::to_string(degree) +
                                         " images; a generator permutes the pool");
@@ -175,12 +175,12 @@ std::vector<permutation> file_generators(int degree, std::string_view path) {
         if (line.find('\t') != std::string_view::npos)
             throw std::invalid_argument(name + ":" + std::to_string(number) +
                                         ": images are separated by spaces");
-        generators.push_back(
-            generator_of_line(degree, line, name + ":" + std::to_string(number)));
+        generators.push_back(generator_of_line(degree, line, name + ":" + std::to_string(number)));
     }
     if (generators.empty())
-        throw std::invalid_argument(name + ": no generator; a group file holds one permutation "
-                                           "of the pool a line");
+        throw std::invalid_argument(name +
+                                    ": no generator; a group file holds one permutation "
+                                    "of the pool a line");
     return generators;
 }
 

@@ -3,6 +3,7 @@
 // it writes with the committed file byte for byte.
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -45,10 +46,16 @@ struct job {
     std::string result;
 };
 
+// A budget that is no number is not cheap: the run itself will refuse it and fail the record.
 bool is_cheap(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         for (const auto budget : budget_options) {
-            if (words[i] == budget && std::stoull(words[i + 1]) > quick_budget) return false;
+            if (words[i] != budget) continue;
+            const auto& text = words[i + 1];
+            std::uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc{} || end != text.data() + text.size() || value > quick_budget)
+                return false;
         }
     }
     return true;

@@ -58,7 +58,8 @@ using key = std::pair<std::string, int>;
 
 // Every key needs its wheel: the count a key shows comes from its wheel alone, so a missing file
 // must stop the build rather than leave a key that offers tickets it does not have.
-void note_missing_keys(const std::map<key, wheel_record>& wheels, std::vector<std::string>& faults) {
+void note_missing_keys(const std::map<key, wheel_record>& wheels,
+                       std::vector<std::string>& faults) {
     for (const auto& k : catalogue_keys()) {
         if (wheels.contains({std::string(k.label), k.pool})) continue;
         faults.push_back("no wheel file gives " + std::string(k.label) + " with pool " +

@@ -11,8 +11,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/catalogue.h"
@@ -221,8 +221,7 @@ arguments words_of(const command& c, std::span<const std::string> given) {
     const std::string name(c.name);
     if (c.most == 0)
         throw usage_error(name + " takes no arguments; " + std::to_string(words.size()) + " given");
-    throw usage_error(name + " takes " + std::string(c.form) + "; " +
-                      std::to_string(words.size()) +
+    throw usage_error(name + " takes " + std::string(c.form) + "; " + std::to_string(words.size()) +
                       (words.size() == 1 ? " argument" : " arguments") + " given");
 }
 
@@ -237,9 +236,14 @@ std::string no_more_help() {
 
 template <std::size_t... I>
 auto command_entries(std::index_sequence<I...>) {
-    return std::array{command_line::command_entry{
-        commands[I].name, commands[I].form, commands[I].what, no_more_help, run_command<I>, {},
-        commands[I].form.find("FILE") != std::string_view::npos}...};
+    return std::array{
+        command_line::command_entry{commands[I].name,
+                                    commands[I].form,
+                                    commands[I].what,
+                                    no_more_help,
+                                    run_command<I>,
+                                    {},
+                                    commands[I].form.find("FILE") != std::string_view::npos}...};
 }
 
 }  // namespace

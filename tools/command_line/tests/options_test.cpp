@@ -76,17 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                    positive_real,
                    {"0.5", "1e-9", "3"},
                    {"0", "-1", "nan", "inf", "-inf", "1e999", "x"}},
-        check_case{"non_negative_real",
-                   non_negative_real,
-                   {"0", "2.5"},
-                   {"-5", "nan", "inf", "-0.1"}},
+        check_case{
+            "non_negative_real", non_negative_real, {"0", "2.5"}, {"-5", "nan", "inf", "-0.1"}},
         check_case{"on_or_off", on_or_off, {"on", "off"}, {"yes", "", "ON"}}),
     [](const testing::TestParamInfo<check_case>& row) { return std::string(row.param.name); });
 
 TEST(OptionValues, JudgeEveryValueAsItIsRead) {
-    EXPECT_THROW(option_values("anneal", specs, words{"--pool", "1", "--out", "o",
-                                                      "--temperature=nan"}),
-                 usage_error);
+    EXPECT_THROW(
+        option_values("anneal", specs, words{"--pool", "1", "--out", "o", "--temperature=nan"}),
+        usage_error);
     EXPECT_THROW(option_values("anneal", specs, words{"--pool", "1", "--out", "o", "--quick=on"}),
                  usage_error);
 }

@@ -24,7 +24,8 @@ std::string drain(int fd) {
 TEST(ProgressLine, ReadsAsDoneOfTotalBestAndElapsed) {
     EXPECT_EQ(progress_line::text("moves", 250, 1000, 42, 3725.4),
               "moves: 250 of 1000 (25%), best 42, 1:02:05");
-    EXPECT_EQ(progress_line::text("records", 3, 9, std::nullopt, 0), "records: 3 of 9 (33%), 0:00:00");
+    EXPECT_EQ(progress_line::text("records", 3, 9, std::nullopt, 0),
+              "records: 3 of 9 (33%), 0:00:00");
 }
 
 TEST(ProgressLine, RewritesOneLineOnATerminalAndClearsIt) {

@@ -117,9 +117,8 @@ TEST_P(SearchCliRows, AnswersWithItsStatus) {
 }
 
 const std::string full = "No space left on device";
-const std::vector<std::string> anneal_2_5{"anneal", "--label", "2/5",    "--pool",
-                                          "20",     "--moves", "100000", "--out",
-                                          "{dir}/out.wheels"};
+const std::vector<std::string> anneal_2_5{"anneal",  "--label", "2/5",   "--pool",          "20",
+                                          "--moves", "100000",  "--out", "{dir}/out.wheels"};
 
 std::vector<std::string> anneal_with(std::vector<std::string> more) {
     auto args = anneal_2_5;
@@ -163,23 +162,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {"complete", "--label", "9/5", "--pool", "20", "--out", "{dir}/out.wheels"},
                  2,
                  "unknown guarantee label"},
-        cli_case{"derive_to_pool_4",
-                 {"derive", "--from", "{dir}/start.wheels", "--pool", "4", "--out",
-                  "{dir}/out.wheels"},
-                 2,
-                 "a 4/5 pool is 7..30, not 4"},
-        cli_case{"derive_to_pool_60",
-                 {"derive", "--from", "{dir}/start.wheels", "--pool", "60", "--out",
-                  "{dir}/out.wheels"},
-                 2,
-                 "not 60"},
-        cli_case{"derive_to_its_own_pool",
-                 {"derive", "--from", "{dir}/start.wheels", "--pool", "20", "--out",
-                  "{dir}/out.wheels"},
-                 2,
-                 "is the pool of"},
-        cli_case{"regenerate_a_bogus_key", {"regenerate", "--key", "bogus"}, 2, "names no"},
-        cli_case{"regenerate_an_absent_key", {"regenerate", "--key", "4/5:99"}, 2, "names no"},
+        cli_case{
+            "derive_to_pool_4",
+            {"derive", "--from", "{dir}/start.wheels", "--pool", "4", "--out", "{dir}/out.wheels"},
+            2,
+            "a 4/5 pool is 7..30, not 4"},
+        cli_case{
+            "derive_to_pool_60",
+            {"derive", "--from", "{dir}/start.wheels", "--pool", "60", "--out", "{dir}/out.wheels"},
+            2,
+            "not 60"},
+        cli_case{
+            "derive_to_its_own_pool",
+            {"derive", "--from", "{dir}/start.wheels", "--pool", "20", "--out", "{dir}/out.wheels"},
+            2,
+            "is the pool of"},
+        cli_case{
+            "regenerate_a_bogus_key",
+            {"regenerate", "--wheels", WHEELWRIGHT_SOURCE_DIR "/engine/wheels", "--key", "bogus"},
+            2,
+            "names no"},
+        cli_case{
+            "regenerate_an_absent_key",
+            {"regenerate", "--wheels", WHEELWRIGHT_SOURCE_DIR "/engine/wheels", "--key", "4/5:99"},
+            2,
+            "names no"},
         cli_case{"regenerate_no_jobs", {"regenerate", "--jobs", "0"}, 2, "--jobs"},
         cli_case{"regenerate_negative_jobs", {"regenerate", "--jobs", "-1"}, 2, "--jobs"},
         cli_case{"unknown_group",
@@ -222,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "{dir}/group_twice:3: a point is the image of two"},
         cli_case{"group_file_random_bytes",
-                 {"orbits", "--label", "2/2", "--pool", "21", "--group",
-                  "file:{dir}/group_random", "--out", "{dir}/out.wheels"},
+                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "file:{dir}/group_random",
+                  "--out", "{dir}/out.wheels"},
                  1,
                  "{dir}/group_random:1:"},
         // Standard output that cannot be written.
@@ -236,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  full,
                  true},
-        cli_case{"a_wheel_onto_a_full_device", {"plane", "--out", "/dev/full"}, 1, full}),
+        cli_case{"a_wheel_onto_a_full_device", {"plane", "--out", "/dev/full"}, 1, full},
+        cli_case{
+            "a_summary_to_a_full_disk", {"plane", "--out", "{dir}/plane.wheels"}, 1, full, true}),
     [](const testing::TestParamInfo<cli_case>& row) { return std::string(row.param.name); });
 
 TEST_F(SearchCli, HelpGoesToStandardOutputWithStatus0) {
