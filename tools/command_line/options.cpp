@@ -160,7 +160,7 @@ std::string aligned_rows(const std::vector<std::pair<std::string, std::string>>&
         width = std::max(width, row.first.size());
     std::string text;
     for (const auto& [left, right] : rows)
-        text += "  " + left + std::string(width - left.size() + 2, ' ') + right + '\n';
+        text.append("  ").append(left).append(width - left.size() + 2, ' ').append(right) += '\n';
     return text;
 }
 

@@ -127,8 +127,9 @@ std::string bash_completion(const program& info) {
             words += " --" + std::string(spec.name);
             if (!spec.flag) valued += (valued.empty() ? "--" : " --") + std::string(spec.name);
         }
-        cases += "        " + std::string(command.name) + ") words=\"" + words + "\" valued=\"" +
-                 valued + "\"" + (command.takes_files ? " files=1" : "") + " ;;\n";
+        cases.append("        ").append(command.name).append(") words=\"").append(words);
+        cases.append("\" valued=\"").append(valued).append("\"");
+        cases.append(command.takes_files ? " files=1" : "").append(" ;;\n");
     }
     const std::string name(info.name);
     return "# bash completion for " + name + ", written by " + name + " --completion bash\n" +

@@ -117,6 +117,7 @@ TEST_P(SearchCliRows, AnswersWithItsStatus) {
 }
 
 const std::string full = "No space left on device";
+const std::string source_dir = WHEELWRIGHT_SOURCE_DIR;
 const std::vector<std::string> anneal_2_5{"anneal",  "--label", "2/5",   "--pool",          "20",
                                           "--moves", "100000",  "--out", "{dir}/out.wheels"};
 
@@ -177,16 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"derive", "--from", "{dir}/start.wheels", "--pool", "20", "--out", "{dir}/out.wheels"},
             2,
             "is the pool of"},
-        cli_case{
-            "regenerate_a_bogus_key",
-            {"regenerate", "--wheels", WHEELWRIGHT_SOURCE_DIR "/engine/wheels", "--key", "bogus"},
-            2,
-            "names no"},
-        cli_case{
-            "regenerate_an_absent_key",
-            {"regenerate", "--wheels", WHEELWRIGHT_SOURCE_DIR "/engine/wheels", "--key", "4/5:99"},
-            2,
-            "names no"},
+        cli_case{"regenerate_a_bogus_key",
+                 {"regenerate", "--wheels", source_dir + "/engine/wheels", "--key", "bogus"},
+                 2,
+                 "names no"},
+        cli_case{"regenerate_an_absent_key",
+                 {"regenerate", "--wheels", source_dir + "/engine/wheels", "--key", "4/5:99"},
+                 2,
+                 "names no"},
         cli_case{"regenerate_no_jobs", {"regenerate", "--jobs", "0"}, 2, "--jobs"},
         cli_case{"regenerate_negative_jobs", {"regenerate", "--jobs", "-1"}, 2, "--jobs"},
         cli_case{"unknown_group",
@@ -200,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "holds no wheel files"},
         cli_case{"record_an_endless_readme",
-                 {"record", "--wheels", WHEELWRIGHT_SOURCE_DIR "/engine/wheels", "--readme",
-                  "/dev/zero"},
+                 {"record", "--wheels", source_dir + "/engine/wheels", "--readme", "/dev/zero"},
                  1,
                  "/dev/zero: larger than"},
         cli_case{"derive_from_an_endless_start",
@@ -238,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"command_help_to_a_full_disk", {"help", "anneal"}, 1, full, true},
         cli_case{"version_to_a_full_disk", {"--version"}, 1, full, true},
         cli_case{"regenerate_to_a_full_disk",
-                 {"regenerate", "--wheels", WHEELWRIGHT_SOURCE_DIR "/tools/search/parts", "--key",
-                  "2/2:21"},
+                 {"regenerate", "--wheels", source_dir + "/tools/search/parts", "--key", "2/2:21"},
                  1,
                  full,
                  true},
@@ -286,8 +283,8 @@ TEST_F(SearchCli, RecordFromAnEmptyFolderLeavesTheReadmeAsItWas) {
 }
 
 TEST_F(SearchCli, PrintsNoProgressWhenStandardErrorIsNoTerminal) {
-    const auto result = run({"regenerate", "--wheels", WHEELWRIGHT_SOURCE_DIR "/tools/search/parts",
-                             "--key", "2/2:21"});
+    const auto result =
+        run({"regenerate", "--wheels", source_dir + "/tools/search/parts", "--key", "2/2:21"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "2/2:21: identical\n");
 }
