@@ -19,7 +19,12 @@ fail() {
 expected="usr/bin/wheelwright
 usr/lib/wheelwright/libwheelwright_audio.so
 usr/share/applications/org.wheelwright.app.desktop
+usr/share/bash-completion/completions/wheelwright-search
+usr/share/bash-completion/completions/wheelwright-wheels
 usr/share/icons/hicolor/scalable/apps/org.wheelwright.app.svg
+usr/share/man/man1/wheelwright-search.1.gz
+usr/share/man/man1/wheelwright-wheels.1.gz
+usr/share/man/man6/wheelwright.6.gz
 usr/share/metainfo/org.wheelwright.app.metainfo.xml"
 installed=$(cd "$staging" && find . -type f -printf '%P\n' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
@@ -30,6 +35,12 @@ entry=$staging/usr/share/applications/org.wheelwright.app.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the menu entry"
 appstreamcli validate --no-net --strict "$staging/usr/share/metainfo/org.wheelwright.app.metainfo.xml" ||
     fail "appstreamcli refused the AppStream description"
+
+# Every manual page is one man reads without a warning.
+for page in "$staging"/usr/share/man/man*/*.gz; do
+    warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot read $page"
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
 
 # The entry names the installed icon and the installed program.
 field() { sed -n "s/^$1=//p" "$entry"; }

@@ -127,6 +127,12 @@ std::vector<std::string> anneal_with(std::vector<std::string> more) {
     return args;
 }
 
+// The 2/2 design on 21 points by whole orbits of the group in one of the suite's group files.
+std::vector<std::string> orbits_with_group(const std::string& file) {
+    return {"orbits", "--label",         "2/2", "--pool", "21", "--group", "file:{dir}/" + file,
+            "--out",  "{dir}/out.wheels"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, SearchCliRows,
     testing::Values(
@@ -206,30 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"derive", "--from", "/dev/zero", "--pool", "20", "--out", "{dir}/out.wheels"},
                  1,
                  "/dev/zero: larger than"},
-        cli_case{"group_file_empty",
-                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "file:{dir}/group_empty",
-                  "--out", "{dir}/out.wheels"},
-                 1,
+        cli_case{"group_file_empty", orbits_with_group("group_empty"), 1,
                  "{dir}/group_empty: no generator"},
-        cli_case{"group_file_junk",
-                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "file:{dir}/group_junk",
-                  "--out", "{dir}/out.wheels"},
-                 1,
+        cli_case{"group_file_junk", orbits_with_group("group_junk"), 1,
                  "{dir}/group_junk:2: 'this' is no point 1..21"},
-        cli_case{"group_file_short",
-                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "file:{dir}/group_short",
-                  "--out", "{dir}/out.wheels"},
-                 1,
+        cli_case{"group_file_short", orbits_with_group("group_short"), 1,
                  "{dir}/group_short:1: 3 images, not 21"},
-        cli_case{"group_file_not_a_permutation",
-                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "file:{dir}/group_twice",
-                  "--out", "{dir}/out.wheels"},
-                 1,
+        cli_case{"group_file_not_a_permutation", orbits_with_group("group_twice"), 1,
                  "{dir}/group_twice:3: a point is the image of two"},
-        cli_case{"group_file_random_bytes",
-                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "file:{dir}/group_random",
-                  "--out", "{dir}/out.wheels"},
-                 1,
+        cli_case{"group_file_random_bytes", orbits_with_group("group_random"), 1,
                  "{dir}/group_random:1:"},
         // Standard output that cannot be written.
         cli_case{"help_to_a_full_disk", {"help"}, 1, full, true},
