@@ -19,6 +19,7 @@ packages=(
     pulseaudio pulseaudio-utils python3
     at-spi2-core python3-pyatspi dbus-bin
     desktop-file-utils appstream dpkg-dev file
+    default-jdk-headless aapt android-framework-res libxml2-utils
 )
 
 # --list prints the package names, for callers that install them themselves.
