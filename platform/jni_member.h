@@ -26,11 +26,16 @@ struct jni_member {
 
 constexpr std::string_view jni_kind_name(jni_kind kind) {
     switch (kind) {
-        case jni_kind::static_method: return "static-method";
-        case jni_kind::method: return "method";
-        case jni_kind::constructor: return "constructor";
-        case jni_kind::static_field: return "static-field";
-        case jni_kind::native_method: return "native-method";
+        case jni_kind::static_method:
+            return "static-method";
+        case jni_kind::method:
+            return "method";
+        case jni_kind::constructor:
+            return "constructor";
+        case jni_kind::static_field:
+            return "static-field";
+        case jni_kind::native_method:
+            return "native-method";
     }
     return "unknown";
 }

@@ -26,9 +26,8 @@ inline constexpr jni_member extra_text{intent_class, "EXTRA_TEXT", "Ljava/lang/S
                                        jni_kind::static_field};
 inline constexpr jni_member new_intent{intent_class, "<init>", "(Ljava/lang/String;)V",
                                        jni_kind::constructor};
-inline constexpr jni_member set_type{intent_class, "setType",
-                                     "(Ljava/lang/String;)Landroid/content/Intent;",
-                                     jni_kind::method};
+inline constexpr jni_member set_type{
+    intent_class, "setType", "(Ljava/lang/String;)Landroid/content/Intent;", jni_kind::method};
 inline constexpr jni_member put_extra{
     intent_class, "putExtra", "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;",
     jni_kind::method};
@@ -42,8 +41,8 @@ inline constexpr jni_member intent_add_flags{intent_class, "addFlags",
 inline constexpr jni_member start_activity{context_class, "startActivity",
                                            "(Landroid/content/Intent;)V", jni_kind::method};
 
-inline constexpr std::array all{get_window,  window_add_flags, action_send,      extra_text,
-                                new_intent,  set_type,         put_extra,        create_chooser,
+inline constexpr std::array all{get_window,       window_add_flags, action_send, extra_text,
+                                new_intent,       set_type,         put_extra,   create_chooser,
                                 intent_add_flags, start_activity};
 
 }  // namespace wheelwright::qtquick::android_jni
