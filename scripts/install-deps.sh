@@ -18,7 +18,7 @@ packages=(
     x11-utils libxcb1-dev
     pulseaudio pulseaudio-utils python3
     at-spi2-core python3-pyatspi dbus-bin
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     default-jdk-headless aapt android-framework-res libxml2-utils
 )
 
