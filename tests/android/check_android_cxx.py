@@ -18,6 +18,10 @@ import shlex
 import subprocess
 import sys
 
+# The shared ending is imported from beside the script; no bytecode is left in the sources.
+sys.dont_write_bytecode = True
+from verdict import usage
+
 ANDROID_API = re.compile(r'\b(Q_OS_ANDROID|__ANDROID__|QJniObject|QJniEnvironment|QAndroidApplication)\b')
 SEARCHED = ('ads', 'app', 'contract', 'engine', 'lifecycle', 'platform', 'screens', 'tools')
 
@@ -78,8 +82,7 @@ def probe_android_branch(command, directory, jni):
 
 def main(argv):
     if len(argv) < 5:
-        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
-        return 2
+        return usage(__doc__)
     database_file, source_dir, jni_dirs = argv[1], os.path.normpath(argv[2]), argv[3]
     sources = [os.path.normpath(os.path.join(source_dir, s)) for s in argv[4:]]
     with open(database_file, encoding='utf-8') as text:

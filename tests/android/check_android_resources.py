@@ -14,6 +14,10 @@ import re
 import subprocess
 import sys
 
+# The shared ending is imported from beside the script; no bytecode is left in the sources.
+sys.dont_write_bytecode = True
+from verdict import usage, verdict
+
 # Attribute of the android namespace: the API level that brought it.
 NEWER = {
     # Back delivered to the app rather than handled by the system (predictive back).
@@ -27,8 +31,7 @@ def run(command):
 
 def main(argv):
     if len(argv) != 11:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
+        return usage(__doc__)
     aapt, framework, manifest, res, work = argv[1:6]
     package, version_name, version_code, min_sdk, target_sdk = argv[6:11]
     with open(manifest, encoding='utf-8') as text:
@@ -74,11 +77,7 @@ def main(argv):
             faults.append(f'the linked package does not read "{expected}":\n{badging}')
         if "application-icon-160:'res/mipmap-anydpi-v26/ic_launcher.xml'" not in badging:
             faults.append(f'the linked package has not our launcher icon:\n{badging}')
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    if not faults:
-        print(f'{manifest} and {res} link against {framework}')
-    return 1 if faults else 0
+    return verdict(faults, f'{manifest} and {res} link against {framework}')
 
 
 if __name__ == '__main__':

@@ -14,6 +14,10 @@ import re
 import subprocess
 import sys
 
+# The shared ending is imported from beside the script; no bytecode is left in the sources.
+sys.dont_write_bytecode = True
+from verdict import usage, verdict
+
 
 MODIFIERS = {'public', 'protected', 'private', 'static', 'final', 'abstract', 'native',
              'synchronized', 'volatile', 'transient', 'default'}
@@ -137,8 +141,7 @@ def stray_literals(sources):
 
 def main(argv):
     if len(argv) < 4:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
+        return usage(__doc__)
     javap, classpath, table_file, sources = argv[1], argv[2], argv[3], argv[4:]
     with open(table_file, encoding='utf-8') as lines:
         table = [tuple(line.split()) for line in lines if line.strip()]
@@ -149,11 +152,7 @@ def main(argv):
     faults = [f for row in table if (f := check_member(classes, *row))]
     faults += unregistered_natives(classes, table)
     faults += stray_literals(sources)
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    if not faults:
-        print(f'{len(table)} JNI members match the classes')
-    return 1 if faults else 0
+    return verdict(faults, f'{len(table)} JNI members match the classes')
 
 
 if __name__ == '__main__':
