@@ -32,7 +32,7 @@ fail() {
 }
 
 # Errors and warnings fail, with the tags shown; informational tags are shown only.
-lintian --fail-on error,warning --info "${all[@]}" >"$out/lintian.log" 2>&1 || {
+lintian --fail-on error,warning --display-info --info "${all[@]}" >"$out/lintian.log" 2>&1 || {
     cat "$out/lintian.log" >&2
     fail "lintian found errors or warnings"
 }
