@@ -27,6 +27,8 @@ void shorten_idle_exit_for_tests(wheelwright::app_lifecycle& lifecycle) {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Wheelwright"));
+    // The menu entry's name: Wayland's app id, by which a dock ties the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.wheelwright.app"));
     // Before the first window, so that the render loop's own driver does not take its place.
     wheelwright::qtquick::clock_animation_driver animation_clock;
     animation_clock.install();

@@ -18,7 +18,8 @@ packages=(
     x11-utils libxcb1-dev
     pulseaudio pulseaudio-utils python3
     at-spi2-core python3-pyatspi dbus-bin
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian help2man
+    default-jdk-headless aapt android-framework-res libxml2-utils
 )
 
 # --list prints the package names, for callers that install them themselves.

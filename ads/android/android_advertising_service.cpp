@@ -2,22 +2,18 @@
 // The JNI half of the Android advertising service; built only for Android.
 #include "ads/android/android_advertising_service.h"
 
-#include <QCoreApplication>
 #include <QJniEnvironment>
 #include <QJniObject>
 
 #include "ads/android/bridged_advertising_service.h"
+#include "ads/android/interstitial_bridge_jni.h"
+#include "platform/qt/android_activity.h"
 
 namespace wheelwright::android {
 namespace {
 
-constexpr const char* bridge_class = "org/wheelwright/app/InterstitialBridge";
-
-// The activity is asked for at every call and never kept: it may be recreated at any time.
-// context() is a jobject before Qt 6.7 and a QJniObject since; both convert.
-QJniObject activity() {
-    return QJniObject(QNativeInterface::QAndroidApplication::context());
-}
+namespace jni = bridge_jni;
+using qtquick::android_activity;
 
 bool have_activity() {
     return QNativeInterface::QAndroidApplication::isActivityContext();
@@ -27,6 +23,12 @@ QJniObject java_string(std::string_view text) {
     return QJniObject::fromString(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
+template <typename Result, typename... Args>
+Result call_bridge(const jni_member& member, Args... args) {
+    return QJniObject::callStaticMethod<Result>(member.class_name, member.name, member.descriptor,
+                                                args...);
+}
+
 // Called by the helper on the Android main thread, under its lock.
 void JNICALL on_dismissed(JNIEnv*, jclass, jlong handle, jlong token) {
     bridged_advertising_service::report_dismissal(static_cast<std::intptr_t>(handle), token);
@@ -34,39 +36,37 @@ void JNICALL on_dismissed(JNIEnv*, jclass, jlong handle, jlong token) {
 
 void register_natives() {
     QJniEnvironment env;
-    const JNINativeMethod methods[] = {
-        {"onDismissed", "(JJ)V", reinterpret_cast<void*>(on_dismissed)}};
-    env.registerNativeMethods(bridge_class, methods, 1);
+    // The NDK's jni.h declares the two strings const char*, the JDK's (which the build machine
+    // checks this file against) char*; JNI only reads them.
+    const JNINativeMethod methods[] = {{const_cast<char*>(jni::on_dismissed.name),
+                                        const_cast<char*>(jni::on_dismissed.descriptor),
+                                        reinterpret_cast<void*>(on_dismissed)}};
+    env.registerNativeMethods(jni::bridge_class, methods, 1);
 }
 
+// The activity is asked for at every call and never kept: it may be recreated at any time.
 class jni_interstitial_bridge final : public interstitial_bridge {
   public:
     jni_interstitial_bridge() { register_natives(); }
 
     void attach(std::intptr_t handle) override {
-        QJniObject::callStaticMethod<void>(bridge_class, "attach", "(J)V",
-                                           static_cast<jlong>(handle));
+        call_bridge<void>(jni::attach, static_cast<jlong>(handle));
     }
-    void detach() override { QJniObject::callStaticMethod<void>(bridge_class, "detach", "()V"); }
+    void detach() override { call_bridge<void>(jni::detach); }
 
     void initialise() override {
         if (!have_activity()) return;
-        QJniObject::callStaticMethod<void>(bridge_class, "initialise", "(Landroid/app/Activity;)V",
-                                           activity().object());
+        call_bridge<void>(jni::initialise, android_activity().object());
     }
     void request(std::string_view ad_unit_id) override {
         if (!have_activity()) return;
-        QJniObject::callStaticMethod<void>(bridge_class, "request",
-                                           "(Landroid/app/Activity;Ljava/lang/String;)V",
-                                           activity().object(), java_string(ad_unit_id).object());
+        call_bridge<void>(jni::request, android_activity().object(),
+                          java_string(ad_unit_id).object());
     }
-    bool ready() const override {
-        return QJniObject::callStaticMethod<jboolean>(bridge_class, "isReady", "()Z");
-    }
+    bool ready() const override { return call_bridge<jboolean>(jni::is_ready); }
     void show(std::int64_t token) override {
         if (!have_activity()) return;
-        QJniObject::callStaticMethod<void>(bridge_class, "show", "(Landroid/app/Activity;J)V",
-                                           activity().object(), static_cast<jlong>(token));
+        call_bridge<void>(jni::show, android_activity().object(), static_cast<jlong>(token));
     }
 };
 

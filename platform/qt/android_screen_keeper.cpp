@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Built for Android only.
 #include "platform/qt/android_activity.h"
+#include "platform/qt/android_jni.h"
 #include "platform/qt/screen_keeper.h"
 
 namespace wheelwright::qtquick {
@@ -12,9 +13,13 @@ constexpr jint flag_keep_screen_on = 0x00000080;
 
 // Runs on the Android main thread, which owns the window.
 void add_keep_screen_on_flag() {
+    using namespace android_jni;
     const QJniObject window =
-        android_activity().callObjectMethod("getWindow", "()Landroid/view/Window;");
-    if (window.isValid()) window.callMethod<void>("addFlags", "(I)V", flag_keep_screen_on);
+        android_activity().callObjectMethod(get_window.name, get_window.descriptor);
+    if (window.isValid()) {
+        window.callMethod<void>(window_add_flags.name, window_add_flags.descriptor,
+                                flag_keep_screen_on);
+    }
 }
 
 // The flag lasts as long as the window, so it is asked again at every activation, which also

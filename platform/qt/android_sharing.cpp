@@ -3,40 +3,41 @@
 #include <QString>
 
 #include "platform/qt/android_activity.h"
+#include "platform/qt/android_jni.h"
 #include "platform/qt/text_sharing_factory.h"
 
 namespace wheelwright::qtquick {
 
 namespace {
 
-constexpr const char* intent_class = "android/content/Intent";
+namespace jni = android_jni;
 
 // Intent.FLAG_ACTIVITY_NEW_TASK, which a start from outside an activity needs.
 constexpr jint flag_activity_new_task = 0x10000000;
 
-QJniObject intent_constant(const char* name) {
-    return QJniObject::getStaticObjectField(intent_class, name, "Ljava/lang/String;");
+QJniObject static_field(const jni_member& field) {
+    return QJniObject::getStaticObjectField(field.class_name, field.name, field.descriptor);
 }
 
 // Intent.createChooser(new Intent(ACTION_SEND).setType("text/plain").putExtra(EXTRA_TEXT, text))
 // started from the activity. It runs on the Android main thread, which owns the activity.
 void open_share_sheet(const QString& text) {
-    const QJniObject action = intent_constant("ACTION_SEND");
-    QJniObject intent(intent_class, "(Ljava/lang/String;)V", action.object<jstring>());
-    intent.callObjectMethod("setType", "(Ljava/lang/String;)Landroid/content/Intent;",
+    const QJniObject action = static_field(jni::action_send);
+    QJniObject intent(jni::new_intent.class_name, jni::new_intent.descriptor,
+                      action.object<jstring>());
+    intent.callObjectMethod(jni::set_type.name, jni::set_type.descriptor,
                             QJniObject::fromString(QStringLiteral("text/plain")).object<jstring>());
-    intent.callObjectMethod("putExtra",
-                            "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;",
-                            intent_constant("EXTRA_TEXT").object<jstring>(),
+    intent.callObjectMethod(jni::put_extra.name, jni::put_extra.descriptor,
+                            static_field(jni::extra_text).object<jstring>(),
                             QJniObject::fromString(text).object<jstring>());
     const QJniObject chooser = QJniObject::callStaticObjectMethod(
-        intent_class, "createChooser",
-        "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
+        jni::create_chooser.class_name, jni::create_chooser.name, jni::create_chooser.descriptor,
         intent.object(), QJniObject::fromString(QStringLiteral("Tickets")).object<jstring>());
     if (!QNativeInterface::QAndroidApplication::isActivityContext()) {
-        chooser.callObjectMethod("addFlags", "(I)Landroid/content/Intent;", flag_activity_new_task);
+        chooser.callObjectMethod(jni::intent_add_flags.name, jni::intent_add_flags.descriptor,
+                                 flag_activity_new_task);
     }
-    android_activity().callMethod<void>("startActivity", "(Landroid/content/Intent;)V",
+    android_activity().callMethod<void>(jni::start_activity.name, jni::start_activity.descriptor,
                                         chooser.object());
 }
 

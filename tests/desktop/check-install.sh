@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a staging folder (DESTDIR) under /usr and checks what lands there: the
-# program and the audio module it loads, its menu entry, icon and AppStream description,
-# nothing else; the entry and the description pass their validators; and the program the menu
-# entry names starts from there.
-# Usage: check-install.sh BUILD_DIR STAGING_DIR
+# program and the audio module it loads, its menu entry, icon and AppStream description, the
+# two command-line tools, each package's copyright file and changelog, and nothing else but
+# manual pages and shell completions; the entry and the description pass their validators;
+# and the program the menu entry names starts from there.
+# Usage: check-install.sh BUILD_DIR STAGING_DIR AUDIO_MODULE_DIR
 set -euo pipefail
 build=$1
 staging=$2
+module_dir=$3
 rm -rf "$staging"
 DESTDIR="$staging" cmake --install "$build" --prefix /usr >/dev/null
 
@@ -17,11 +19,22 @@ fail() {
 }
 
 expected="usr/bin/wheelwright
-usr/lib/wheelwright/libwheelwright_audio.so
+usr/bin/wheelwright-search
+usr/bin/wheelwright-wheels
+usr/$module_dir/libwheelwright_audio.so
 usr/share/applications/org.wheelwright.app.desktop
+usr/share/bash-completion/completions/wheelwright-search
+usr/share/bash-completion/completions/wheelwright-wheels
+usr/share/doc/wheelwright-tools/changelog.gz
+usr/share/doc/wheelwright-tools/copyright
+usr/share/doc/wheelwright/changelog.gz
+usr/share/doc/wheelwright/copyright
 usr/share/icons/hicolor/scalable/apps/org.wheelwright.app.svg
+usr/share/man/man1/wheelwright-search.1.gz
+usr/share/man/man1/wheelwright-wheels.1.gz
+usr/share/man/man6/wheelwright.6.gz
 usr/share/metainfo/org.wheelwright.app.metainfo.xml"
-installed=$(cd "$staging" && find . -type f -printf '%P\n' | sort)
+installed=$(cd "$staging" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 [ -x "$staging/usr/bin/wheelwright" ] || fail "the program is not executable"
@@ -30,6 +43,12 @@ entry=$staging/usr/share/applications/org.wheelwright.app.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the menu entry"
 appstreamcli validate --no-net --strict "$staging/usr/share/metainfo/org.wheelwright.app.metainfo.xml" ||
     fail "appstreamcli refused the AppStream description"
+
+# Every manual page is one man reads without a warning.
+for page in "$staging"/usr/share/man/man*/*.gz; do
+    warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot read $page"
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
 
 # The entry names the installed icon and the installed program.
 field() { sed -n "s/^$1=//p" "$entry"; }

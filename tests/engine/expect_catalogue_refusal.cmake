@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Runs the wheel compiler on the catalogue's own files with one of them left out (LEAVE_OUT, a
 # file name in engine/wheels/) or one more added (ADD, a path), and expects a refusal whose
-# message holds TEXT.
+# message holds TEXT (and TEXT2, TEXT3 when given: every fault of the set is named in one run).
 file(GLOB wheels ${ROOT}/engine/wheels/*.wheels)
 list(SORT wheels)
 if(LEAVE_OUT)
@@ -20,7 +20,9 @@ execute_process(COMMAND ${COMPILER} --root ${ROOT} ${wheels}
 if(result EQUAL 0)
     message(FATAL_ERROR "the compiler accepted the set")
 endif()
-string(FIND "${output}" "${TEXT}" found)
-if(found EQUAL -1)
-    message(FATAL_ERROR "expected '${TEXT}', got: ${output}")
-endif()
+foreach(text IN ITEMS "${TEXT}" "${TEXT2}" "${TEXT3}")
+    string(FIND "${output}" "${text}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "expected '${text}', got: ${output}")
+    endif()
+endforeach()

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 // wheelwright-wheels run as a program: each row a command line, where its output goes, and what
 // must come back on standard output, on standard error and as exit status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,11 +11,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tools/command_line/testing/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace wheelwright;
 
 struct cli_case {
     const char* name;
@@ -43,13 +41,6 @@ std::string with_dir(std::string text, const std::string& dir) {
     for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at))
         text.replace(at, 5, dir);
     return text;
-}
-
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void write_file(const fs::path& path, const std::string& text) {
@@ -79,34 +70,12 @@ class WheelsCli : public testing::TestWithParam<cli_case> {
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
     static run_result run(const std::vector<std::string>& args, bool out_to_full_disk) {
-        const auto out_file = dir_ / "stdout", err_file = dir_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string out_path = out_to_full_disk ? "/dev/full" : out_file.string();
-        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::vector<std::string> words{WHEELWRIGHT_WHEELS_CLI};
-        words.reserve(args.size() + 1);
         for (const auto& a : args)
             words.push_back(with_dir(a, dir_.string()));
-        std::vector<char*> argv;
-        argv.reserve(words.size() + 1);
-        for (auto& w : words)
-            argv.push_back(w.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        run_result result;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int wait_status = 0;
-            waitpid(pid, &wait_status, 0);
-            result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = out_to_full_disk ? "" : read_all(out_file);
-        result.err = read_all(err_file);
-        return result;
+        const auto result = command_line::testing::run_captured(
+            words, out_to_full_disk ? "/dev/full" : std::string());
+        return {result.status, result.out, result.err};
     }
 
     static inline fs::path dir_;
@@ -143,7 +112,7 @@ TEST_P(WheelsCli, AnswersWithItsStatusAndOutput) {
     }
     // Misuse answers with the usage on standard error, and nothing on standard output.
     if (row.status == 2) {
-        EXPECT_NE(result.err.find("usage: wheelwright-wheels"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Usage: wheelwright-wheels"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
     }
     if (row.status == 0) {
@@ -153,7 +122,7 @@ TEST_P(WheelsCli, AnswersWithItsStatusAndOutput) {
     expect_printable(result.err, "stderr");
 }
 
-const std::string usage = "usage: wheelwright-wheels COMMAND";
+const std::string usage = "Usage: wheelwright-wheels COMMAND";
 const std::string no_space = "cannot write the output: No space left on device";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,8 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Help and version on standard output.
         cli_case{"help", {"--help"}, 0, usage, ""}, cli_case{"help_short", {"-h"}, 0, usage, ""},
         cli_case{"version", {"--version"}, 0, "wheelwright-wheels " WHEELWRIGHT_VERSION "\n", ""},
+        cli_case{"help_for_a_command", {"help", "check"}, 0, "Usage: wheelwright-wheels check", ""},
+        cli_case{"command_help", {"check", "--help"}, 0, "Usage: wheelwright-wheels check", ""},
+        cli_case{"command_help_short", {"show", "-h"}, 0, "Usage: wheelwright-wheels show", ""},
+        cli_case{"a_file_after_two_dashes",
+                 {"check", "--", "{dir}/2_5_09.wheels"},
+                 0,
+                 "PASS {dir}/2_5_09.wheels",
+                 ""},
         // Misuse: a message that says what is wrong.
         cli_case{"no_command", {}, 2, "", "no command given"},
+        cli_case{"help_with_an_extra_word", {"--help", "extra"}, 2, "", "takes no word 'extra'"},
+        cli_case{"version_with_an_extra_word", {"--version", "extra"}, 2, "", "takes no word"},
+        cli_case{"help_for_an_unknown_command", {"help", "frob"}, 2, "", "unknown command 'frob'"},
+        cli_case{"help_for_two_commands", {"help", "show", "draw"}, 2, "", "no word 'draw'"},
+        cli_case{"an_unknown_option", {"check", "--frob"}, 2, "", "check has no option '--frob'"},
+        cli_case{"an_unknown_top_option", {"--frob"}, 2, "", "no option '--frob'"},
         cli_case{"unknown_command", {"frob"}, 2, "", "unknown command 'frob'"},
         cli_case{"dump_with_an_argument", {"dump", "extra"}, 2, "", "dump takes no arguments"},
         cli_case{"show_without_a_pool", {"show", "2/5"}, 2, "", "show takes LABEL POOL"},
@@ -198,6 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{
             "narrow_to_a_full_disk", {"narrow", "{dir}/2_5_10.wheels", "9"}, 1, "", no_space, true},
         cli_case{"help_to_a_full_disk", {"--help"}, 1, "", no_space, true},
+        cli_case{"command_help_to_a_full_disk", {"help", "show"}, 1, "", no_space, true},
+        cli_case{"version_to_a_full_disk", {"--version"}, 1, "", no_space, true},
+        // An input that never ends is refused by name, not read until memory runs out.
+        cli_case{
+            "check_an_endless_file", {"check", "/dev/zero"}, 1, "FAIL /dev/zero: larger than", ""},
+        cli_case{"narrow_an_endless_file",
+                 {"narrow", "/dev/zero", "9"},
+                 1,
+                 "",
+                 "/dev/zero: larger than"},
         // The commands at work.
         cli_case{"show", {"show", "2/5", "9"}, 0, "1 2 3 4 5\n1 2 3 6 7\n", ""},
         // The one ticket of 2/5 with 7, worked by hand in wheel_odds_test.cpp.
@@ -235,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         cli_case{"check_goes_on_past_a_missing_file",
                  {"check", "{dir}/absent.wheels", "{dir}/holed.wheels", "{dir}/2_5_09.wheels"},
                  1,
-                 "FAIL {dir}/absent.wheels: cannot be read\nFAIL {dir}/holed.wheels:2: the wheel "
+                 "FAIL {dir}/absent.wheels: cannot be read: No such file or directory\nFAIL "
+                 "{dir}/holed.wheels:2: the wheel "
                  "breaks its guarantee: draw 1 6 7 8 9 meets no ticket in 2 positions\nPASS "
                  "{dir}/2_5_09.wheels: 2/5 9 (2 tickets)\n",
                  ""},

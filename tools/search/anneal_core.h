@@ -51,6 +51,9 @@ struct anneal_progress {
     std::uint64_t moves_at_best = 0;  // the budget that reproduces the best wheel
 };
 
+// The moves between two questions whether to stop.
+inline constexpr std::uint64_t stop_interval = 4096;
+
 // Anneals at a fixed size and descends on success: whenever every draw is covered the wheel goes
 // to on_covered(moves, moves_made) and loses a ticket (or orbit), and the search goes on one
 // smaller. Everything random comes from `rng`, so seed and budget decide the outcome; stop() is
@@ -72,7 +75,7 @@ anneal_progress anneal(M& moves, const schedule& plan, portable_rng& rng, Covere
             continue;
         }
         if (progress.moves >= plan.moves) break;
-        if (progress.moves % 4096 == 0 && stop()) break;
+        if (progress.moves % stop_interval == 0 && stop()) break;
         ++progress.moves;
         const auto change = moves.propose(rng);
         if (!change) continue;

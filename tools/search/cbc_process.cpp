@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ std::optional<cbc_result> parse_cbc_solution(const std::string& text) {
         return std::nullopt;
     result.optimal = result.status.starts_with("Optimal");
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 2; std::getline(in, line); ++number) {
         // "   index name value reduced-cost", sometimes with a leading "**" for infeasibilities.
         std::istringstream words(line);
         std::string first, name;
@@ -31,8 +32,18 @@ std::optional<cbc_result> parse_cbc_solution(const std::string& text) {
         words >> first;
         if (first == "**") words >> first;
         if (!(words >> name >> value)) continue;
-        if (name.size() < 2 || name[0] != 'x' || value < 0.5) continue;
-        result.chosen.push_back(static_cast<std::uint32_t>(std::stoul(name.substr(1))));
+        if (value < 0.5) continue;
+        std::uint32_t column = 0;
+        const auto digits = std::string_view(name).substr(1);
+        const auto [end, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), column);
+        if (name.size() < 2 || name[0] != 'x' || ec != std::errc{} ||
+            end != digits.data() + digits.size()) {
+            throw std::runtime_error("cbc's solution, line " + std::to_string(number) +
+                                     ": expected a column x<number>, found '" + name.substr(0, 40) +
+                                     "'");
+        }
+        result.chosen.push_back(column);
     }
     return result;
 }
@@ -66,6 +77,8 @@ cbc_result run_cbc(const cbc_request& request) {
 }
 
 bool cbc_available(const std::string& program) {
+    // A name with a slash is a path, as a shell takes it; a bare name is looked up on PATH.
+    if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
     const char* path = std::getenv("PATH");
     if (!path) return false;
     std::istringstream folders(path);

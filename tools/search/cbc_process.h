@@ -27,14 +27,15 @@ struct cbc_result {
     std::vector<std::uint32_t> chosen;  // columns x<c> at 1
 };
 
-// Reads cbc's solution file; nothing when it holds no solution.
+// Reads cbc's solution file; nothing when it holds no solution. A line of a chosen column that
+// names no column x<number> is an error that says where.
 std::optional<cbc_result> parse_cbc_solution(const std::string& text);
 
 // Throws std::runtime_error when cbc cannot be started or ends without a solution. The model,
 // solution and log live in a private folder made by mkdtemp and removed afterwards.
 cbc_result run_cbc(const cbc_request& request);
 
-// Whether the cbc program can be found on PATH.
+// Whether the cbc program can be run: a name with a slash as it is, a bare name on PATH.
 bool cbc_available(const std::string& program = "cbc");
 
 }  // namespace wheelwright::search

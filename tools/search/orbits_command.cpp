@@ -12,6 +12,7 @@
 #include "tools/search/command_line.h"
 #include "tools/search/orbit_cover.h"
 #include "tools/search/orbit_search.h"
+#include "tools/search/permutation_group.h"
 #include "tools/search/subcommands.h"
 #include "tools/search/wheel_io.h"
 
@@ -20,17 +21,22 @@ namespace {
 
 constexpr std::array<option_spec, 12> orbits_options{{
     {"label", "", true, false, "guarantee, e.g. 4/5, or t/p for a design on part of a pool"},
-    {"pool", "", true, false, "pool size"},
+    {"pool", "", true, false, "pool size", false, whole_number},
     {"group", "", true, false, "cyclic:Q[:M[:K[:rotate]]], affine:Q:K, psl:Q, file:PATH, NAME^k"},
     {"start", "", true, true, "a union of whole orbits to anneal from (else a greedy cover)"},
-    {"moves", "", true, true, "anneal over orbits with this move budget (else cbc solves)"},
-    {"seed", "1", true, false, "seed of the random generator, when annealing"},
-    {"temperature", "0.3", true, false, "fixed Metropolis temperature, when annealing"},
-    {"tabu", "4", true, false, "moves before an orbit swapped in may go again, when annealing"},
-    {"nodes", "0", true, false, "cbc's branch-and-bound node limit; 0 to prove the cover least"},
+    {"moves", "", true, true, "anneal over orbits with this move budget (else cbc solves)", false,
+     non_negative_whole},
+    {"seed", "1", true, false, "seed of the random generator, when annealing", false,
+     non_negative_whole},
+    {"temperature", "0.3", true, false, "fixed Metropolis temperature, when annealing", false,
+     positive_real},
+    {"tabu", "4", true, false, "moves before an orbit swapped in may go again, when annealing",
+     false, non_negative_whole},
+    {"nodes", "0", true, false, "cbc's branch-and-bound node limit; 0 to prove the cover least",
+     false, non_negative_whole},
     {"cbc", "cbc", false, false, "the cbc program"},
     {"explore-seconds", "0", false, false,
-     "cbc time limit for exploring (such a cover is no record)"},
+     "cbc time limit for exploring (such a cover is no record)", false, non_negative_whole},
     {"out", "", false, false, "wheel file written at every smaller cover"},
 }};
 
@@ -110,17 +116,29 @@ int anneal_orbits(const orbit_run& run, const orbit_cover_model& model) {
     return 0;
 }
 
+// A group name that cannot be read is a bad value of --group; a group file that cannot be read is
+// a failure at run time.
+std::vector<permutation> generators_of(int pool, const std::string& name) {
+    try {
+        return group_generators(pool, name);
+    } catch (const std::invalid_argument& e) {
+        if (name.starts_with("file:")) throw;
+        throw usage_error(std::string("--group: ") + e.what());
+    }
+}
+
 int run_orbits(std::span<const std::string> args) {
     const options given("orbits", orbits_options, args);
     const orbit_run run{given, given.text("label"),
                         shape_of(given.text("label"), given.integer("pool"))};
-    const auto generators = group_generators(run.shape.pool, given.text("group"));
+    const auto generators = generators_of(run.shape.pool, given.text("group"));
     const orbit_cover_model model(run.shape.pool, run.shape.draw_size, run.shape.minimum_match,
                                   generators);
     if (given.given("moves")) return anneal_orbits(run, model);
     if (given.given("start")) throw usage_error("--start needs --moves: cbc begins from nothing");
     if (!cbc_available(given.text("cbc")))
-        throw std::runtime_error("cbc is not installed (Debian: apt-get install coinor-cbc)");
+        throw std::runtime_error(given.text("cbc") +
+                                 " cannot be run (Debian: apt-get install coinor-cbc)");
     return solve_by_cbc(run, model);
 }
 
@@ -132,7 +150,7 @@ std::string orbits_usage() {
 
 subcommand orbits_command() {
     return {"orbits", "covers by whole orbits of a group: least by cbc, or annealed over orbits",
-            orbits_usage, run_orbits};
+            orbits_usage, run_orbits, orbits_options};
 }
 
 }  // namespace wheelwright::search

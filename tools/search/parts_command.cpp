@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<option_spec, 5> parts_options{{
     {"label", "", true, false, "guarantee of the whole, e.g. 2/5 (or t/p for a larger part)"},
-    {"pool", "", true, false, "pool size: the parts' points add up to it"},
+    {"pool", "", true, false, "pool size: the parts' points add up to it", false, whole_number},
     {"split", "", true, false, "the parts as POINTS:DRAW,..., e.g. 26:3,22:3"},
     {"designs", "tools/search/parts", true, false, "folder of part designs T_D_NN.wheels"},
     {"out", "", false, false, "wheel file to write"},
@@ -80,7 +80,8 @@ int run_parts(std::span<const std::string> args) {
 }
 
 constexpr std::array<option_spec, 2> plane_options{{
-    {"order", "4", true, false, "the plane's order q; its lines must hold five points (q = 4)"},
+    {"order", "4", true, false, "the plane's order q; its lines must hold five points (q = 4)",
+     false, whole_number},
     {"out", "", false, false, "design file to write"},
 }};
 
@@ -106,12 +107,13 @@ std::string plane_usage() {
 }  // namespace
 
 subcommand parts_command() {
-    return {"parts", "a wheel from designs on the parts of a split pool", parts_usage, run_parts};
+    return {"parts", "a wheel from designs on the parts of a split pool", parts_usage, run_parts,
+            parts_options};
 }
 
 subcommand plane_command() {
     return {"plane", "the projective plane of order 4: a pair design of 21 tickets on 21 points",
-            plane_usage, run_plane};
+            plane_usage, run_plane, plane_options};
 }
 
 }  // namespace wheelwright::search

@@ -2,10 +2,10 @@
 #include "tools/search/permutation_group.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/quoted_excerpt.h"
+#include "tools/command_line/output_file.h"
 #include "tools/search/finite_field.h"
 
 namespace wheelwright::search {
@@ -139,27 +139,48 @@ std::vector<permutation> psl_generators(int degree, const std::vector<std::strin
     };
 }
 
-std::vector<permutation> file_generators(int degree, std::string_view path) {
-    std::ifstream in{std::string(path)};
-    if (!in) throw std::invalid_argument("cannot read the group file " + std::string(path));
-    std::vector<permutation> generators;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line.front() == '#') continue;
-        std::istringstream words(line);
-        auto p = identity(degree);
+// One generator line: exactly `degree` images, each a number 1..degree, each once.
+permutation generator_of_line(int degree, std::string_view line, const std::string& where) {
+    permutation p;
+    for (const auto word : split_on(line, ' ')) {
+        if (word.empty()) continue;
         int image = 0;
-        std::size_t point = 0;
-        while (words >> image) {
-            if (point >= p.size() || image < 1 || image > degree)
-                throw std::invalid_argument("group file " + std::string(path) + ": bad line '" +
-                                            line + "'");
-            p[point++] = static_cast<std::uint8_t>(image - 1);
-        }
-        if (!is_permutation(p))
-            throw std::invalid_argument("group file " + std::string(path) + ": not a permutation");
-        generators.push_back(std::move(p));
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), image);
+        if (ec != std::errc{} || end != word.data() + word.size() || image < 1 || image > degree)
+            throw std::invalid_argument(where + ": " + quoted_excerpt(word) + " is no point 1.." +
+                                        std::to_string(degree));
+        if (p.size() == static_cast<std::size_t>(degree))
+            throw std::invalid_argument(where + ": more than " + std::to_string(degree) +
+                                        " images; a generator permutes the pool");
+        p.push_back(static_cast<std::uint8_t>(image - 1));
     }
+    if (p.size() != static_cast<std::size_t>(degree))
+        throw std::invalid_argument(where + ": " + std::to_string(p.size()) + " images, not " +
+                                    std::to_string(degree) + "; a generator permutes the pool");
+    if (!is_permutation(p))
+        throw std::invalid_argument(where + ": a point is the image of two; not a permutation");
+    return p;
+}
+
+std::vector<permutation> file_generators(int degree, std::string_view path) {
+    const std::string name(path);
+    const auto text = command_line::read_bounded(name);
+    std::vector<permutation> generators;
+    int number = 0;
+    for (auto line : split_on(text, '\n')) {
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#')
+            continue;
+        if (line.find('\t') != std::string_view::npos)
+            throw std::invalid_argument(name + ":" + std::to_string(number) +
+                                        ": images are separated by spaces");
+        generators.push_back(generator_of_line(degree, line, name + ":" + std::to_string(number)));
+    }
+    if (generators.empty())
+        throw std::invalid_argument(name +
+                                    ": no generator; a group file holds one permutation "
+                                    "of the pool a line");
     return generators;
 }
 

@@ -19,7 +19,9 @@ using permutation = std::vector<std::uint8_t>;
 //   affine:Q:K                 x -> x + b and x -> a x over the field of Q (a prime power)
 //                              elements, a of multiplicative order K;
 //   psl:Q                      PSL(2,Q) on the Q+1 points of the projective line (infinity last);
-//   file:PATH                  one permutation a line as 1-based images, '#' lines skipped;
+//   file:PATH                  one permutation of all the points a line, as 1-based images
+//                              between spaces; '#' and blank lines skipped, a fault named
+//                              FILE:LINE;
 //   NAME^k                     the subgroup spanned by the k-th powers of NAME's generators.
 // Throws std::invalid_argument for a name it cannot read or a group that needs more points.
 std::vector<permutation> group_generators(int degree, std::string_view name);

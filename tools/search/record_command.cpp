@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iostream>
+#include <stdexcept>
 
 #include "tools/search/catalogue_record.h"
 #include "tools/search/command_line.h"
@@ -21,6 +22,8 @@ constexpr std::array<option_spec, 2> record_options{{
 int run_record(std::span<const std::string> args) {
     const options given("record", record_options, args);
     const auto entries = read_catalogue(given.text("wheels"));
+    if (entries.empty())
+        throw std::runtime_error(given.text("wheels") + " holds no wheel files; nothing recorded");
     const auto& readme = given.text("readme");
     const auto text =
         replace_between(read_text(readme), size_list_begin, size_list_end, size_list(entries));
@@ -38,7 +41,7 @@ std::string record_usage() {
 subcommand record_command() {
     return {"record",
             "rewrite the README's list of keys whose size differs from the published count",
-            record_usage, run_record};
+            record_usage, run_record, record_options};
 }
 
 }  // namespace wheelwright::search

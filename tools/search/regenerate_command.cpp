@@ -3,11 +3,13 @@
 // it writes with the committed file byte for byte.
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
 
+#include "tools/command_line/progress_line.h"
 #include "tools/search/catalogue_record.h"
 #include "tools/search/child_process.h"
 #include "tools/search/command_line.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr std::array<option_spec, 5> regenerate_options{{
     {"wheels", "engine/wheels", false, false, "folder of the data files, from the project root"},
-    {"jobs", "1", false, false, "commands run at once"},
+    {"jobs", "1", false, false, "commands run at once", false, positive_whole},
     {"quick", "", false, true, "only the cheap records (every budget at most 2,000,000)", true},
     {"key", "", false, true, "only this key, e.g. 4/5:20"},
     {"readme", "", false, true, "file whose regenerate table is rewritten with the results"},
@@ -44,10 +46,16 @@ struct job {
     std::string result;
 };
 
+// A budget that is no number is not cheap: the run itself will refuse it and fail the record.
 bool is_cheap(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         for (const auto budget : budget_options) {
-            if (words[i] == budget && std::stoull(words[i + 1]) > quick_budget) return false;
+            if (words[i] != budget) continue;
+            const auto& text = words[i + 1];
+            std::uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc{} || end != text.data() + text.size() || value > quick_budget)
+                return false;
         }
     }
     return true;
@@ -79,10 +87,23 @@ std::string key_of(const catalogue_entry& entry) {
     return entry.label + ":" + std::to_string(entry.pool);
 }
 
+// A --key names a record of the folder: a key of no record would compare nothing and pass.
+void refuse_unknown_key(const options& given, const std::vector<catalogue_entry>& entries) {
+    if (!given.given("key")) return;
+    for (const auto& entry : entries) {
+        if (entry.command.starts_with("wheelwright-search ") && key_of(entry) == given.text("key"))
+            return;
+    }
+    throw usage_error("--key " + given.text("key") + " names no recorded wheel of " +
+                      given.text("wheels") + " (keys are LABEL:POOL, e.g. 4/5:20)");
+}
+
 std::vector<job> plan_jobs(const options& given, const private_folder& folder) {
     const auto program = own_program_path();
+    const auto entries = read_catalogue(given.text("wheels"));
+    refuse_unknown_key(given, entries);
     std::vector<job> jobs;
-    for (auto& entry : read_catalogue(given.text("wheels"))) {
+    for (const auto& entry : entries) {
         // Given wheels have no command; a command of another program is not ours to run.
         if (!entry.command.starts_with("wheelwright-search ")) continue;
         if (given.given("key") && key_of(entry) != given.text("key")) continue;
@@ -108,6 +129,8 @@ void finish(job& j, int status) {
 }
 
 void run_jobs(std::vector<job>& jobs, int parallel) {
+    command_line::progress_line shown("regenerate: records");
+    std::size_t done = 0;
     std::map<pid_t, job*> running;
     std::size_t next = 0;
     while (next < jobs.size() || !running.empty()) {
@@ -120,8 +143,10 @@ void run_jobs(std::vector<job>& jobs, int parallel) {
         const auto it = running.find(ended.pid);
         if (it == running.end()) continue;
         finish(*it->second, ended.status);
+        shown.clear();
         std::cerr << key_of(it->second->entry) << ": " << it->second->result << '\n';
         running.erase(it);
+        shown.show(++done, jobs.size());
     }
 }
 
@@ -138,9 +163,10 @@ std::string table_of(const std::vector<job>& jobs) {
 
 int run_regenerate(std::span<const std::string> args) {
     const options given("regenerate", regenerate_options, args);
+    const int parallel = given.integer("jobs");
     const private_folder folder("regenerate");
     auto jobs = plan_jobs(given, folder);
-    run_jobs(jobs, std::max(1, given.integer("jobs")));
+    run_jobs(jobs, parallel);
     const auto table = table_of(jobs);
     std::cout << table;
     if (given.given("readme")) {
@@ -161,7 +187,7 @@ std::string regenerate_usage() {
 
 subcommand regenerate_command() {
     return {"regenerate", "rerun every recorded command and compare with the committed files",
-            regenerate_usage, run_regenerate};
+            regenerate_usage, run_regenerate, regenerate_options};
 }
 
 }  // namespace wheelwright::search

@@ -16,16 +16,16 @@ namespace {
 
 constexpr std::array<option_spec, 6> complete_options{{
     {"label", "", true, false, "guarantee, e.g. 4/5"},
-    {"pool", "", true, false, "pool size"},
+    {"pool", "", true, false, "pool size", false, whole_number},
     {"start", "", true, true, "wheel file to begin from, of this pool or another"},
-    {"seed", "1", true, false, "seed of the random generator"},
-    {"samples", "64", true, false, "tickets weighed per step"},
+    {"seed", "1", true, false, "seed of the random generator", false, non_negative_whole},
+    {"samples", "64", true, false, "tickets weighed per step", false, positive_whole},
     {"out", "", false, false, "wheel file to write"},
 }};
 
 constexpr std::array<option_spec, 3> derive_options{{
     {"from", "", true, false, "wheel file of another pool"},
-    {"pool", "", true, false, "pool size to derive for"},
+    {"pool", "", true, false, "pool size to derive for", false, whole_number},
     {"out", "", false, false, "start file to write (not yet covering)"},
 }};
 
@@ -55,6 +55,9 @@ int run_derive(std::span<const std::string> args) {
     const auto from = load_wheel(given.text("from"));
     const int pool = given.integer("pool");
     shape_of(from.label, pool);
+    if (pool == from.pool)
+        throw usage_error("--pool " + std::to_string(pool) + " is the pool of " +
+                          given.text("from") + " already");
     const auto wheel =
         record_of(from.label, pool, derive_tickets(tickets_of(from), from.pool, pool));
     const std::array<std::string, 2> comments{
@@ -78,12 +81,12 @@ std::string derive_usage() {
 
 subcommand complete_command() {
     return {"complete", "greedy completion of a start (or of nothing) to a covering wheel",
-            complete_usage, run_complete};
+            complete_usage, run_complete, complete_options};
 }
 
 subcommand derive_command() {
     return {"derive", "a start for another pool: delete the point on fewest tickets, or add points",
-            derive_usage, run_derive};
+            derive_usage, run_derive, derive_options};
 }
 
 }  // namespace wheelwright::search

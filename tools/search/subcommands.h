@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/search/command_line.h"
+
 namespace wheelwright::search {
 
 // One subcommand of wheelwright-search: its name, a line of help, its options' help and what it
@@ -14,6 +16,7 @@ struct subcommand {
     std::string_view summary;
     std::string (*usage)();
     int (*run)(std::span<const std::string> args);
+    std::span<const option_spec> option_table = {};  // for the completion
 };
 
 // Every subcommand, in the order the overview lists them.

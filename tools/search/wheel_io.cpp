@@ -4,26 +4,34 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/guarantee_check.h"
+#include "engine/selection.h"
+#include "tools/command_line/output_file.h"
+#include "tools/search/command_line.h"
 
 namespace wheelwright::search {
 
+std::pair<int, int> pool_range(std::string_view label) {
+    if (minimum_match_of(label)) {
+        const auto highest = label == "4/5" ? pool_maximum_4_5 : pool_maximum;
+        return {pool_minimum, highest};
+    }
+    return {lowest_file_pool, highest_file_pool};
+}
+
 cover_shape shape_of(std::string_view label, int pool) {
     const auto guarantee = guarantee_of(label);
-    if (!guarantee) throw wheel_io_error("unknown guarantee label '" + std::string(label) + "'");
+    if (!guarantee) throw usage_error("unknown guarantee label '" + std::string(label) + "'");
+    const auto [lowest, highest] = pool_range(label);
+    if (pool < lowest || pool > highest)
+        throw usage_error("a " + std::string(label) + " pool is " + std::to_string(lowest) + ".." +
+                          std::to_string(highest) + ", not " + std::to_string(pool));
     return {pool, guarantee->draw_size, guarantee->minimum_match};
 }
 
 std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw wheel_io_error(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return command_line::read_bounded(path);
 }
 
 wheel_record load_wheel(const std::string& path) {
@@ -68,14 +76,7 @@ bool proves(const wheel_record& wheel) {
 }
 
 void save_text(const std::string& path, const std::string& text) {
-    const auto partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) throw wheel_io_error(partial + ": cannot be written");
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0)
-        throw wheel_io_error(path + ": cannot be replaced");
+    command_line::write_output(path, text);
 }
 
 void save_wheel(const std::string& path, const wheel_record& wheel,

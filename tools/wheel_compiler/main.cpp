@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The wheel compiler: reads the catalogue's data files and writes them out as constant C++
-// arrays. It refuses the whole catalogue at the first faulty file, naming FILE:LINE, and a set of
-// files that misses a key or gives one twice, naming the key, so a broken or incomplete catalogue
+// arrays. It refuses the whole catalogue when any file is faulty, naming every FILE:LINE, or when
+// the set misses a key or gives one twice, naming each key, so a broken or incomplete catalogue
 // can never reach the application.
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +20,7 @@
 #include "engine/quoted_excerpt.h"
 #include "engine/wheel_file.h"
 #include "engine/wheel_odds.h"
+#include "tools/command_line/output_file.h"
 
 namespace {
 
@@ -42,11 +38,11 @@ struct compile_error {
 };
 
 std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw compile_error{path.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return command_line::read_bounded(path.string());
+    } catch (const command_line::file_error& e) {
+        throw compile_error{e.what()};
+    }
 }
 
 // Files are named relative to the project root, so that messages read engine/wheels/F:L.
@@ -72,14 +68,13 @@ struct compiled_wheel {
 
 // Every key needs its wheel: the count a key shows comes from its wheel alone, so a missing file
 // must stop the build rather than leave a key that offers tickets it does not have.
-void refuse_missing_keys(const std::map<key, compiled_wheel>& wheels) {
-    std::string missing;
+void note_missing_keys(const std::map<key, compiled_wheel>& wheels,
+                       std::vector<std::string>& faults) {
     for (const auto& k : catalogue_keys()) {
         if (wheels.contains({std::string(k.label), k.pool})) continue;
-        missing += (missing.empty() ? "" : "\n") + std::string("no wheel file gives ") +
-                   std::string(k.label) + " with pool " + std::to_string(k.pool);
+        faults.push_back("no wheel file gives " + std::string(k.label) + " with pool " +
+                         std::to_string(k.pool));
     }
-    if (!missing.empty()) throw compile_error{missing};
 }
 
 // Runs work(i) for i in 0..count on the machine's cores. The compiler stands on the critical path
@@ -99,27 +94,26 @@ void for_each_index_in_parallel(std::size_t count, const Work& work) {
     worker();
 }
 
-// One file read, judged and counted; its fault is kept for the caller, who reports the first in
-// the order the files were given.
+// One file read, judged and counted, or the fault that keeps it out.
 struct file_result {
     std::optional<compiled_wheel> compiled;
-    std::exception_ptr fault;
+    std::string fault;
 };
 
 file_result compile_file(const fs::path& file, const options& opts) {
-    file_result result;
     try {
         auto wheel = read_wheel(file, opts.root);
         wheel_odds odds;
         if (!opts.output.empty())
             odds = odds_of_wheel(*minimum_match_of(wheel.label), wheel.pool, wheel.positions);
-        result.compiled = compiled_wheel{std::move(wheel), odds};
-    } catch (...) {
-        result.fault = std::current_exception();
+        return {compiled_wheel{std::move(wheel), odds}, {}};
+    } catch (const compile_error& e) {
+        return {std::nullopt, e.message};
     }
-    return result;
 }
 
+// Reads every file and names every fault of the set (a faulty file, a key twice, a key missing),
+// in the order the files were given, so that one run shows all that must be mended.
 std::map<key, compiled_wheel> read_catalogue(const options& opts) {
     std::vector<file_result> results(opts.inputs.size());
     for_each_index_in_parallel(opts.inputs.size(), [&](std::size_t i) {
@@ -127,22 +121,31 @@ std::map<key, compiled_wheel> read_catalogue(const options& opts) {
     });
     std::map<key, compiled_wheel> wheels;
     std::map<key, std::string> where;
+    std::vector<std::string> faults;
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].fault) std::rethrow_exception(results[i].fault);
+        if (!results[i].compiled) {
+            faults.push_back(results[i].fault);
+            continue;
+        }
         auto& compiled = *results[i].compiled;
         const auto& wheel = compiled.wheel;
         key k{wheel.label, wheel.pool};
         const auto name = display_name(opts.inputs[i], opts.root);
         if (const auto it = where.find(k); it != where.end()) {
-            throw compile_error{name + ":" + std::to_string(wheel.header_line) + ": " +
-                                wheel.label + " with pool " + std::to_string(wheel.pool) +
-                                " is already given by " + it->second};
+            faults.push_back(name + ":" + std::to_string(wheel.header_line) + ": " + wheel.label +
+                             " with pool " + std::to_string(wheel.pool) + " is already given by " +
+                             it->second);
+            continue;
         }
         where.emplace(k, name);
         wheels.emplace(std::move(k), std::move(compiled));
     }
-    refuse_missing_keys(wheels);
-    return wheels;
+    note_missing_keys(wheels, faults);
+    if (faults.empty()) return wheels;
+    std::string message;
+    for (const auto& fault : faults)
+        message += (message.empty() ? "" : "\n") + fault;
+    throw compile_error{message};
 }
 
 std::string array_name(const key& k) {
@@ -199,32 +202,15 @@ bool already_holds(const fs::path& path, const std::string& text) {
     return !ec && size == text.size() && read_text(path) == text;
 }
 
-void write_file(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        const int error = errno;
-        throw compile_error{path.string() + ": cannot be written: " + std::strerror(error)};
-    }
-}
-
-// The new text goes to a file beside the output and is renamed over it, so a build stopped by a
-// full disk or an interrupt leaves the old file or the new one, never part of one. An output
-// that is not a regular file (a pipe, a device) is written in place: renaming would replace it.
-// An unchanged output is left alone, so nothing that depends on it rebuilds.
+// The output is written as the tools write theirs: whole or not at all for a regular file, in
+// place for a pipe or a device. An unchanged output is left alone, so nothing that depends on it
+// rebuilds.
 void write_output(const fs::path& path, const std::string& text) {
     if (already_holds(path, text)) return;
-    std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return write_file(path, text);
-    auto temporary = path;
-    temporary += ".tmp-" + std::to_string(getpid());
     try {
-        write_file(temporary, text);
-        fs::rename(temporary, path);
-    } catch (...) {
-        fs::remove(temporary, ec);
-        throw;
+        command_line::write_output(path.string(), text);
+    } catch (const command_line::file_error& e) {
+        throw compile_error{e.what()};
     }
 }
 

@@ -2,19 +2,17 @@
 // wheelwright-wheels: a look into the wheel catalogue from the command line. The commands and
 // their arguments are the table `commands` below; `--help` prints it.
 //
-// Exit status: 0 done, 1 a wheel failed its check or the output could not be written, 2 the
-// command line was wrong (with the usage on standard error).
+// Exit status: 0 done, 1 a wheel failed its check or a file or the output could not be read or
+// written, 2 the command line was wrong (with the usage on standard error).
 
-#include <cerrno>
+#include <array>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/catalogue.h"
@@ -28,6 +26,8 @@
 #include "engine/wheel_narrowing.h"
 #include "engine/wheel_odds.h"
 #include "platform/system_random_source.h"
+#include "tools/command_line/output_file.h"
+#include "tools/command_line/program.h"
 
 namespace {
 
@@ -35,14 +35,10 @@ using namespace wheelwright;
 using arguments = std::vector<std::string>;  // the command's own words, after its name
 
 // A wrong command line: exit 2, with the usage.
-struct usage_error {
-    std::string message;
-};
+using command_line::usage_error;
 
 // A right command line that cannot be carried out (an unreadable or faulty file): exit 1.
-struct failure {
-    std::string message;
-};
+using failure = std::runtime_error;
 
 std::string ticket_positions(wheel_pattern pattern, std::size_t ticket) {
     std::string text;
@@ -71,12 +67,14 @@ wheel_pattern wheel_argument(const arguments& args) {
     return *found;
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The text of a file, or why it cannot be read (it may not even end, as a device).
+std::optional<std::string> read_file(const std::string& path, std::string& why) {
+    try {
+        return command_line::read_bounded(path);
+    } catch (const command_line::file_error& e) {
+        why = e.what();
+        return std::nullopt;
+    }
 }
 
 std::string wheel_summary(std::string_view label, int pool, std::size_t tickets) {
@@ -112,9 +110,10 @@ bool check_built_in(const catalogue_entry& entry) {
 
 // A file is judged by the compiler's own rule, so whatever passes here also builds.
 bool check_file(const std::string& path) {
-    const auto text = read_file(path);
+    std::string why;
+    const auto text = read_file(path, why);
     if (!text) {
-        std::cout << "FAIL " << path << ": cannot be read\n";
+        std::cout << "FAIL " << why << '\n';
         return false;
     }
     const auto result = read_catalogue_wheel(*text, path);
@@ -175,9 +174,8 @@ int draw(const arguments& args) {
 }
 
 int narrow(const arguments& args) {
-    const auto text = read_file(args[0]);
-    if (!text) throw failure{args[0] + ": cannot be read"};
-    const auto result = read_catalogue_wheel(*text, args[0]);
+    const auto text = command_line::read_bounded(args[0]);
+    const auto result = read_catalogue_wheel(text, args[0]);
     if (result.error) throw failure{result.error->message()};
     const auto& wider = *result.wheel;
     const int pool = pool_argument(args[1]);
@@ -212,79 +210,54 @@ constexpr command commands[] = {
     {"check", "[FILE...]", 0, any_number, check,
      "verify each wheel file as the compiler does, or the built-in catalogue"},
     {"show", "LABEL POOL", 2, 2, show,
-     "the odds of one wheel as two comment lines, then its tickets, one per line"},
+     "the odds of one wheel as comment lines, then its tickets, one per line"},
     {"draw", "LABEL POOL", 2, 2, draw,
      "draw a pool at random and print every coupon page of that wheel"},
     {"narrow", "FILE POOL", 2, 2, narrow,
      "the wheel of FILE made into one for a smaller pool, as a data file"},
 };
 
-std::string usage() {
-    std::string text = "usage: wheelwright-wheels COMMAND [ARGUMENT...]\n";
-    constexpr std::size_t column = 22;  // where the descriptions start
-    const auto line = [&text](const std::string& left, std::string_view what) {
-        const auto gap = left.size() + 3 < column ? column - 2 - left.size() : 1;
-        text += "  " + left + std::string(gap, ' ') + std::string(what) + '\n';
-    };
-    for (const auto& c : commands)
-        line(std::string(c.name) + (c.form.empty() ? "" : " ") + std::string(c.form), c.what);
-    line("--help, -h", "this text");
-    line("--version", "the program's version");
-    return text;
-}
-
-std::string argument_count_error(const command& c, std::size_t given) {
+// The words of a command after its name: `--help` anywhere, "--" before a word that looks like an
+// option, and as many words as the command takes.
+arguments words_of(const command& c, std::span<const std::string> given) {
+    const command_line::option_values values(c.name, {}, given, 0, given.size());
+    const auto& words = values.words();
+    if (words.size() >= c.fewest && words.size() <= c.most) return words;
     const std::string name(c.name);
-    if (c.most == 0) return name + " takes no arguments; " + std::to_string(given) + " given";
-    return name + " takes " + std::string(c.form) + "; " + std::to_string(given) +
-           (given == 1 ? " argument" : " arguments") + " given";
+    if (c.most == 0)
+        throw usage_error(name + " takes no arguments; " + std::to_string(words.size()) + " given");
+    throw usage_error(name + " takes " + std::string(c.form) + "; " + std::to_string(words.size()) +
+                      (words.size() == 1 ? " argument" : " arguments") + " given");
 }
 
-int run(const arguments& words) {
-    if (words.empty()) throw usage_error{"no command given"};
-    const auto& name = words.front();
-    if (name == "--help" || name == "-h") {
-        std::cout << usage();
-        return 0;
-    }
-    if (name == "--version") {
-        std::cout << "wheelwright-wheels " WHEELWRIGHT_VERSION "\n";
-        return 0;
-    }
-    for (const auto& c : commands) {
-        if (c.name != name) continue;
-        const arguments args(words.begin() + 1, words.end());
-        if (args.size() < c.fewest || args.size() > c.most)
-            throw usage_error{argument_count_error(c, args.size())};
-        return c.run(args);
-    }
-    throw usage_error{"unknown command " + quoted_excerpt(name)};
+template <std::size_t I>
+int run_command(std::span<const std::string> args) {
+    return commands[I].run(words_of(commands[I], args));
 }
 
-// Output that never arrived must not pass for success: `show 4/5 30 > /dev/full` fails.
-bool output_written() {
-    std::cout.flush();
-    return std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
+std::string no_more_help() {
+    return {};
+}
+
+template <std::size_t... I>
+auto command_entries(std::index_sequence<I...>) {
+    return std::array{
+        command_line::command_entry{commands[I].name,
+                                    commands[I].form,
+                                    commands[I].what,
+                                    no_more_help,
+                                    run_command<I>,
+                                    {},
+                                    commands[I].form.find("FILE") != std::string_view::npos}...};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int status = 0;
-    try {
-        status = run(arguments(argv + 1, argv + argc));
-    } catch (const usage_error& e) {
-        std::cerr << "wheelwright-wheels: " << e.message << '\n' << usage();
-        return 2;
-    } catch (const failure& e) {
-        std::cerr << "wheelwright-wheels: " << e.message << '\n';
-        status = 1;
-    }
-    if (!output_written()) {
-        const int error = errno;
-        std::cerr << "wheelwright-wheels: cannot write the output: " << std::strerror(error)
-                  << '\n';
-        return 1;
-    }
-    return status;
+    const auto entries = command_entries(std::make_index_sequence<std::size(commands)>());
+    const command_line::program info{
+        "wheelwright-wheels", WHEELWRIGHT_VERSION,
+        "A look into the wheel catalogue of Wheelwright: its wheels, their checks and odds.",
+        entries};
+    return command_line::run_program(info, arguments(argv + 1, argv + argc));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -139,6 +140,28 @@ TEST(CbcSolution, ReadsTheColumnsAtOne) {
     EXPECT_EQ(solved->chosen, (std::vector<std::uint32_t>{3, 17}));
     EXPECT_FALSE(parse_cbc_solution("Infeasible - objective value 0\n"));
     EXPECT_FALSE(parse_cbc_solution(""));
+}
+
+TEST(CbcSolution, SaysWhereAnAnswerIsMalformed) {
+    for (const auto* column : {"xx", "x", "y7", "x99999999999", "x3z"}) {
+        const auto text = std::string("Optimal - objective value 1\n      0 x0   1   1\n      1 ") +
+                          column + "   1   1\n";
+        try {
+            parse_cbc_solution(text);
+            ADD_FAILURE() << column << " was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("line 3: expected a column x<number>"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(CbcSolution, FindsTheSolverByPathOrOnPath) {
+    EXPECT_FALSE(cbc_available("/no/such/cbc"));
+    EXPECT_FALSE(cbc_available("no-such-cbc-program"));
+    if (!cbc_available()) GTEST_SKIP() << "cbc is not installed";
+    EXPECT_TRUE(cbc_available(std::filesystem::canonical("/proc/self/exe").string()));
 }
 
 TEST(CbcSolution, ALeastCoverFromTheSolverWhenItIsInstalled) {

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+// A stub of the mobile ads SDK for the build machine's checks: signatures only, never shipped.
+package com.google.android.gms.ads;
+
+public class AdError {
+    public int getCode() { throw new RuntimeException("Stub!"); }
+
+    public String getMessage() { throw new RuntimeException("Stub!"); }
+}

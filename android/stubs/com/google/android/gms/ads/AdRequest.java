@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+// A stub of the mobile ads SDK for the build machine's checks: signatures only, never shipped.
+package com.google.android.gms.ads;
+
+public class AdRequest {
+    public static class Builder {
+        public Builder() { throw new RuntimeException("Stub!"); }
+
+        public AdRequest build() { throw new RuntimeException("Stub!"); }
+    }
+}
