@@ -199,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "# 2 or more on one ticket: 262621 of 5006386 draws, 1 in 19\n1 2 3 4 5\n",
                  ""},
+        // Its prize table, as the options screen shows it, with the draws counted.
+        cli_case{"show_prints_the_prize_table",
+                 {"show", "2/5", "7"},
+                 0,
+                 "# If all five drawn are in your pool:\n"
+                 "#   3 or more on one ticket: 1 in 1 (21 of 21)\n"
+                 "#   4 or more on one ticket: 1 in 1.9 (11 of 21)\n"
+                 "#   All 5 on one ticket: 1 in 21 (1 of 21)\n",
+                 ""},
         cli_case{"draw", {"draw", "2/5", "9"}, 0, "Coupon no. 1/1\n", ""},
         cli_case{"dump", {"dump"}, 0, "2/5 9: 1 2 3 4 5; 1 2 3 6 7\n", ""},
         cli_case{"narrow", {"narrow", "{dir}/2_5_10.wheels", "9"}, 0, "wheel 2/5 9\n", ""},
