@@ -52,12 +52,14 @@ Item {
     // Made only while it shows: it is never in the first frame, and its text would take a font
     // of its own and a layout before the splash screen could show.
     Loader {
+        id: explanation
         active: frame.explaining
+        x: 8
+        y: frame.height * frame.scale + 4
+        width: exitBar.windowWidth - 16
         sourceComponent: Rectangle {
+            property alias text: line.text
             objectName: "exit_bar_explanation"
-            x: 8
-            y: frame.height * frame.scale + 4
-            width: exitBar.windowWidth - 16
             height: line.implicitHeight + 12
             radius: 8
             color: Theme.surface
@@ -67,7 +69,6 @@ Item {
                 id: line
                 anchors.fill: parent
                 anchors.margins: 6
-                text: frame.explanation
                 color: Theme.text
                 font.pixelSize: 11
                 elide: Text.ElideRight
@@ -76,5 +77,11 @@ Item {
                 Accessible.name: text
             }
         }
+    }
+    Binding {
+        target: explanation.item
+        property: "text"
+        value: frame.explanation
+        when: explanation.status === Loader.Ready
     }
 }
