@@ -8,6 +8,9 @@
 
 #include "app/qt_shell.h"
 #include "platform/qt/clock_animation_driver.h"
+#if defined(WHEELWRIGHT_HAS_DBUS)
+#include "platform/qt/bus_connector.h"
+#endif
 
 namespace {
 long long wall_clock_microseconds() {
@@ -22,16 +25,17 @@ void shorten_idle_exit_for_tests(wheelwright::app_lifecycle& lifecycle) {
     if (number && seconds > 0 && seconds <= wheelwright::lifecycle::idle_exit_seconds)
         lifecycle.set_idle_exit_seconds(seconds);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Wheelwright"));
-    // The menu entry's name: Wayland's app id, by which a dock ties the window to its launcher.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.wheelwright.app"));
-    // Before the first window, so that the render loop's own driver does not take its place.
-    wheelwright::qtquick::clock_animation_driver animation_clock;
-    animation_clock.install();
+// A session bus that has not answered yet must not hold up the end, nor crash it.
+void end_now_if_a_bus_is_on_the_way([[maybe_unused]] int status) {
+#if defined(WHEELWRIGHT_HAS_DBUS)
+    if (!wheelwright::qtquick::bus_connector::any_on_the_way()) return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+}
+
+int run_the_app(QGuiApplication& application) {
     try {
         const auto adverts = wheelwright::qtquick::house_advert_settings::from(
             QGuiApplication::arguments(),
@@ -63,4 +67,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wheelwright: %s\n", fault.what());
         return 1;
     }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Wheelwright"));
+    // The menu entry's name: Wayland's app id, by which a dock ties the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.wheelwright.app"));
+    // Before the first window, so that the render loop's own driver does not take its place.
+    wheelwright::qtquick::clock_animation_driver animation_clock;
+    animation_clock.install();
+    const int status = run_the_app(application);
+    end_now_if_a_bus_is_on_the_way(status);
+    return status;
 }

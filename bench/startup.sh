@@ -47,6 +47,6 @@ printf '%-22s %10s %10s %10s\n' "baseline first frame" "$bt" "$bmin" "$bmax"
 printf '%-22s %10s %10s %10s\n' "app peak RSS (KiB)" "$am" "$ammin" "$ammax"
 printf '%-22s %10s %10s %10s\n' "baseline peak RSS" "$bm" "$bmmin" "$bmmax"
 awk -v a="$at" -v b="$bt" -v c="$am" -v d="$bm" \
-    'BEGIN {printf "ratio app/baseline: time %.2f, memory %.2f (target 1.2 or less)\n", a / b, c / d}'
+    'BEGIN {printf "ratio app/baseline: time %.2f, memory %.2f (goal 1.1 or less)\n", a / b, c / d}'
 size=$(stat -c %s build/ci/engine/CMakeFiles/wheelwright_engine.dir/catalogue_data.cpp.o)
 echo "catalogue object file: $size bytes"

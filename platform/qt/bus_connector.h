@@ -19,6 +19,12 @@ class bus_connector final : public QObject {
 
     bus_connector(connect_function connect, delivery connected);
     ~bus_connector() override;
+
+    // Whether a connection of any connector is still on its way. The program cannot end the
+    // ordinary way then: at exit QtDBus waits for its own thread, which a bus that never
+    // answers holds for ever, and a connecting thread that outlives main() would reach into
+    // QtDBus's globals as they are destroyed.
+    static bool any_on_the_way();
     bus_connector(const bus_connector&) = delete;
     bus_connector& operator=(const bus_connector&) = delete;
 

@@ -49,28 +49,39 @@ Item {
     }
 
     // Beside the frame, not in it, so that assistive technologies find it as a line of its own.
-    Rectangle {
-        objectName: "exit_bar_explanation"
-        visible: frame.explaining
+    // Made only while it shows: it is never in the first frame, and its text would take a font
+    // of its own and a layout before the splash screen could show.
+    Loader {
+        id: explanation
+        active: frame.explaining
         x: 8
         y: frame.height * frame.scale + 4
         width: exitBar.windowWidth - 16
-        height: line.implicitHeight + 12
-        radius: 8
-        color: Theme.surface
-        border.color: Theme.outline
+        sourceComponent: Rectangle {
+            property alias text: line.text
+            objectName: "exit_bar_explanation"
+            height: line.implicitHeight + 12
+            radius: 8
+            color: Theme.surface
+            border.color: Theme.outline
 
-        Text {
-            id: line
-            anchors.fill: parent
-            anchors.margins: 6
-            text: frame.explanation
-            color: Theme.text
-            font.pixelSize: 11
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            Text {
+                id: line
+                anchors.fill: parent
+                anchors.margins: 6
+                color: Theme.text
+                font.pixelSize: 11
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
+    }
+    Binding {
+        target: explanation.item
+        property: "text"
+        value: frame.explanation
+        when: explanation.status === Loader.Ready
     }
 }
