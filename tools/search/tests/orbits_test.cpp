@@ -90,7 +90,8 @@ TEST_P(Fields, AreFieldsWithACyclicUnitGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrimePowers, Fields, ::testing::Values(2, 4, 5, 8, 9, 16, 25, 27));
+INSTANTIATE_TEST_SUITE_P(PrimePowers, Fields, ::testing::Values(2, 4, 5, 8, 9, 16, 25, 27),
+                         [](const auto& row) { return "order_" + std::to_string(row.param); });
 
 TEST(ProjectivePlane, TwoPointsLieOnExactlyOneLine) {
     const auto lines = projective_plane_lines(4);
