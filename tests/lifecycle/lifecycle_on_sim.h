@@ -9,6 +9,7 @@
 #include "lifecycle/app_lifecycle.h"
 #include "lifecycle/botones_android.h"
 #include "lifecycle/lifecycle_constants.h"
+#include "screens/advert_steps.h"
 #include "tests/app/app_on_sim.h"
 
 namespace wheelwright::tests {
