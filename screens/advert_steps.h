@@ -13,11 +13,4 @@ class advert_steps {
     virtual void on_results_entry() = 0;
 };
 
-// Stands in until the advertising service is built: requests and shows nothing.
-class adverts_not_built final : public advert_steps {
-  public:
-    void on_splash_entry() override {}
-    void on_results_entry() override {}
-};
-
 }  // namespace wheelwright

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Fails on a style fault: clang-format over every tracked C/C++ file, shellcheck over every
-# script, clang-tidy (.clang-tidy) over the compile database of the ci preset, and qmllint
-# over our QML modules. Needs the ci build first: the compile database and the modules' qmldir
+# Fails on a style fault: clang-format over every tracked C/C++ file, the folders' layering
+# (scripts/layering.txt) over their includes, shellcheck over every script, clang-tidy
+# (.clang-tidy) over the compile database of the ci preset, and qmllint over our QML modules. Needs the ci build first: the compile database and the modules' qmldir
 # and qmltypes come from it (scripts/test.sh runs this right after that build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,9 @@ not_ours_re='^build/'
 echo "== clang-format"
 git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' "${not_ours[@]}" |
     xargs -0 clang-format --dry-run --Werror || fail "clang-format: run clang-format -i on the files above"
+
+echo "== layering"
+scripts/check-layering.sh || fail "layering: an include above breaks scripts/layering.txt"
 
 echo "== shellcheck"
 scripts=()

@@ -3,22 +3,13 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <chrono>
 #include <cmath>
 
 #include "lifecycle/lifecycle_constants.h"
 
 namespace wheelwright::qtquick {
 
-namespace {
-// Long enough to read one line, short enough not to linger over the screen.
-constexpr std::chrono::seconds explanation_time{8};
-}  // namespace
-
 exit_bar_item::exit_bar_item(QQuickItem* parent) : QQuickItem(parent) {
-    explanation_timer_.setSingleShot(true);
-    explanation_timer_.setInterval(explanation_time);
-    connect(&explanation_timer_, &QTimer::timeout, this, &exit_bar_item::explained);
     connect(this, &QQuickItem::visibleChanged, this, &exit_bar_item::follow_display);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &exit_bar_item::follow_display);
@@ -53,27 +44,12 @@ void exit_bar_item::set_bar_width(double width) {
 }
 
 void exit_bar_item::set_screen(int screen) {
-    if (screen == screen_) return;
-    if (explaining_) explained();
-    screen_ = screen;
-    follow_display();
+    explanation_rule_.set_screen(screen);
 }
 
 void exit_bar_item::follow_display() {
-    const bool due = on_display() && !explained_on_.contains(screen_) &&
-                     QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (due == explaining_) return;
-    explaining_ = due;
-    if (due)
-        explanation_timer_.start();
-    else
-        explanation_timer_.stop();
-    emit explainingChanged();
-}
-
-void exit_bar_item::explained() {
-    explained_on_.insert(screen_);
-    follow_display();
+    explanation_rule_.set_view(on_display(),
+                               QGuiApplication::applicationState() == Qt::ApplicationActive);
 }
 
 }  // namespace wheelwright::qtquick

@@ -5,15 +5,17 @@
 
 #include <QQuickItem>
 #include <QString>
-#include <QTimer>
-#include <set>
+
+#include "lifecycle/exit_bar_explanation.h"
+#include "platform/qt/qt_run.h"
+#include "platform/qt/qt_timers.h"
 
 namespace wheelwright::qtquick {
 
 // The frame of the exit bar as assistive technologies and a first-time player see it: how many
 // seconds of the idle countdown the bar's width stands for, and whether the one-line
-// explanation is due. The explanation shows the first time the bar is on display on each
-// screen while the app is in front, for a few seconds (not final: QML derives its element).
+// explanation is due, which exit_bar_explanation decides from what this item tells it (not
+// final: QML derives its element).
 class exit_bar_item : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ExitBarFrame)
@@ -37,9 +39,9 @@ class exit_bar_item : public QQuickItem {
     // Nothing is drawn before the first countdown.
     bool on_display() const { return isVisible() && bar_width_ > 0; }
 
-    int screen() const { return screen_; }
+    int screen() const { return explanation_rule_.screen(); }
     void set_screen(int screen);
-    bool explaining() const { return explaining_; }
+    bool explaining() const { return explanation_rule_.explaining(); }
 
     const QString& name() const { return name_; }
     const QString& explanation() const { return explanation_; }
@@ -51,13 +53,11 @@ class exit_bar_item : public QQuickItem {
 
   private:
     void follow_display();
-    void explained();
 
     double bar_width_ = 0;
-    int screen_ = 0;
-    bool explaining_ = false;
-    std::set<int> explained_on_;
-    QTimer explanation_timer_;
+    qt_run run_;
+    qt_timers timers_{run_};
+    exit_bar_explanation explanation_rule_{timers_, [this] { emit explainingChanged(); }};
     QString name_;
     QString explanation_;
 };

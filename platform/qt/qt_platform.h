@@ -43,6 +43,7 @@ class qt_platform {
     qt_sound& sound() { return sound_; }
     qt_animator& animation() { return animator_; }
     qt_services& services() { return services_; }
+    qt_timers& timers() { return timers_; }
 
   private:
     static QQuickItem& find_stack(QQuickWindow& window);

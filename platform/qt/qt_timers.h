@@ -18,6 +18,9 @@ class qt_timers final : public timers {
     timer_id start_once(std::chrono::milliseconds delay, std::function<void()> callback) override;
     void stop(timer_id id) override;
 
+    // The timers started and neither run nor stopped yet.
+    std::size_t pending() const { return pending_.size(); }
+
   private:
     const qt_run& run_;
     QObject owner_;  // parent of every timer still pending

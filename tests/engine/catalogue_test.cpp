@@ -15,7 +15,7 @@
 
 #include "engine/catalogue_keys.h"
 #include "engine/guarantee_check.h"
-#include "engine/required_counts.h"
+#include "tools/search/published_counts.h"
 
 namespace wheelwright {
 namespace {
@@ -39,11 +39,11 @@ void PrintTo(const key& k, std::ostream* out) {
     *out << k.label << " with pool " << k.pool;
 }
 
-int required_count(const key& k) {
+int published_count(const key& k) {
     const auto i = static_cast<std::size_t>(k.pool - pool_minimum);
-    if (k.label == "2/5") return required_tickets_2_5[i];
-    if (k.label == "3/5") return required_tickets_3_5[i];
-    return required_tickets_4_5[i];
+    if (k.label == "2/5") return published_tickets_2_5[i];
+    if (k.label == "3/5") return published_tickets_3_5[i];
+    return published_tickets_4_5[i];
 }
 
 int shipped_count(const key& k) {
@@ -54,7 +54,7 @@ int shipped_count(const key& k) {
 }
 
 struct listed_size {
-    int required;
+    int published;
     int shipped;
 };
 
@@ -69,10 +69,10 @@ std::map<std::pair<std::string, int>, listed_size> keys_off_the_published_count(
         if (line.find("<!-- size list") != std::string::npos) inside = true;
         if (line.find("<!-- end of size list") != std::string::npos) break;
         char label[4] = {};
-        int pool = 0, required = 0, shipped = 0;
-        if (inside && std::sscanf(line.c_str(), "| %3s | %d | %d | %d |", label, &pool, &required,
+        int pool = 0, published = 0, shipped = 0;
+        if (inside && std::sscanf(line.c_str(), "| %3s | %d | %d | %d |", label, &pool, &published,
                                   &shipped) == 4) {
-            listed[{label, pool}] = {required, shipped};
+            listed[{label, pool}] = {published, shipped};
         }
     }
     return listed;
@@ -100,12 +100,12 @@ TEST_P(EveryCatalogueKey, ShipsThePublishedCountUnlessTheRecordListsItsOwnSize) 
     const auto& k = GetParam();
     static const auto listed = keys_off_the_published_count();
     if (const auto it = listed.find({k.label, k.pool}); it != listed.end()) {
-        EXPECT_EQ(it->second.required, required_count(k));
+        EXPECT_EQ(it->second.published, published_count(k));
         EXPECT_EQ(it->second.shipped, shipped_count(k))
             << "the record in engine/wheels/README.md is stale";
-        EXPECT_NE(shipped_count(k), required_count(k)) << "a key at its count is not listed";
+        EXPECT_NE(shipped_count(k), published_count(k)) << "a key at its count is not listed";
     } else {
-        EXPECT_EQ(shipped_count(k), required_count(k));
+        EXPECT_EQ(shipped_count(k), published_count(k));
     }
 }
 
@@ -188,9 +188,9 @@ TEST(CountTables, HaveTheirShapeAndAreNonDecreasing) {
         {tickets_2_5, pools(pool_maximum)},
         {tickets_3_5, pools(pool_maximum)},
         {tickets_4_5, pools(pool_maximum_4_5)},
-        {required_tickets_2_5, pools(pool_maximum)},
-        {required_tickets_3_5, pools(pool_maximum)},
-        {required_tickets_4_5, pools(pool_maximum_4_5)}};
+        {published_tickets_2_5, pools(pool_maximum)},
+        {published_tickets_3_5, pools(pool_maximum)},
+        {published_tickets_4_5, pools(pool_maximum_4_5)}};
     for (const auto& [table, size] : tables) {
         EXPECT_EQ(table.size(), size);
         EXPECT_TRUE(std::is_sorted(table.begin(), table.end()));

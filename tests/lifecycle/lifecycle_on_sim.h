@@ -9,6 +9,7 @@
 #include "lifecycle/app_lifecycle.h"
 #include "lifecycle/botones_android.h"
 #include "lifecycle/lifecycle_constants.h"
+#include "screens/advert_steps.h"
 #include "tests/app/app_on_sim.h"
 
 namespace wheelwright::tests {
@@ -37,6 +38,13 @@ class placed_clip {
 
 // Playback time for the clip to make its 80 frame advances from frame 1 to frame 81.
 inline constexpr auto clip_arming_time = std::chrono::milliseconds(2670);
+
+// The lifecycle is tested without adverts: their steps request and show nothing.
+class adverts_not_built final : public advert_steps {
+  public:
+    void on_splash_entry() override {}
+    void on_results_entry() override {}
+};
 
 // The application with its real lifecycle on a simulated sim.
 class LifecycleOnSim : public ::testing::Test {

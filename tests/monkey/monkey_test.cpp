@@ -419,7 +419,8 @@ TEST_P(Monkey, KeepsEveryInvariantOverARandomStreamOfEvents) {
     EXPECT_FALSE(failure) << *failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3, 20261223));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3, 20261223),
+                         [](const auto& row) { return "seed_" + std::to_string(row.param); });
 
 }  // namespace
 }  // namespace wheelwright::tests

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 
@@ -152,17 +153,18 @@ static QString four_of_five_at_30_header(int page) {
     return QStringLiteral("Coupon no. %1/%2").arg(page).arg(pages);
 }
 
-// A second of holding repeats a few times; after the release nothing more turns.
+// Holding repeats on the event loop's timers; the release leaves none waiting, so nothing more
+// can turn.
 void QtPagesAndSharing::holding_bde_turns_pages_until_the_release() {
     to_results(2, 30);
     QCOMPARE(page_header(), four_of_five_at_30_header(1));
     app->press_down(control::bde);
     QCOMPARE(page_header(), four_of_five_at_30_header(2));
-    QTest::qWait(1200);
+    QTRY_VERIFY_WITH_TIMEOUT(page_header() != four_of_five_at_30_header(2), 5000);
     app->release();
     const QString held = page_header();
-    QVERIFY2(held != four_of_five_at_30_header(2), qPrintable(held));
-    QTest::qWait(500);
+    QCOMPARE(app->shell.qt_platform().timers().pending(), std::size_t{0});
+    QCoreApplication::processEvents();
     QCOMPARE(page_header(), held);
 }
 
@@ -173,8 +175,7 @@ void QtPagesAndSharing::an_accessible_press_turns_one_page_and_no_more() {
     QVERIFY(bde && bde->actionInterface());
     bde->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(page_header(), four_of_five_at_30_header(2));
-    QTest::qWait(700);
-    QCOMPARE(page_header(), four_of_five_at_30_header(2));
+    QCOMPARE(app->shell.qt_platform().timers().pending(), std::size_t{0});
 }
 
 void QtPagesAndSharing::a_sideways_swipe_over_the_tickets_turns_one_page() {

@@ -26,60 +26,6 @@ TEST_F(ResultsWithZeros, TwoOfFiveOverNineFillsTwoLinesFromTheDraw) {
     EXPECT_EQ(page(), (std::vector<std::string>{"2  5  6  7  8", "2  5  6  9  10", "", "", ""}));
 }
 
-// Paging through a wheel: five tickets a page but the last, bde stops at the last page and biz
-// at the first, a click only where the page changes, and paging never draws again.
-struct paging_case {
-    const char* name;
-    int i_gar;
-    int num;
-};
-
-void PrintTo(const paging_case& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class Paging : public AppOnSim, public ::testing::WithParamInterface<paging_case> {};
-
-TEST_P(Paging, ShowsEveryPageOnceAndStopsAtBothEnds) {
-    to_options();
-    select(GetParam().i_gar, GetParam().num);
-    const auto wheel = find_wheel(app.state().sel.label(), GetParam().num);
-    ASSERT_TRUE(wheel);
-    sim.press(control::boton_play);
-    const int tickets = static_cast<int>(wheel->size() / 5);
-    const int pages = (tickets + 4) / 5;
-    const std::vector<std::string> first = page();
-    const auto header = [&](int p) {
-        return "Coupon no. " + std::to_string(p) + "/" + std::to_string(pages);
-    };
-    for (int p = 1; p <= pages; ++p) {
-        ASSERT_EQ(text(control::numticket), header(p));
-        const std::vector<std::string> lines = page();
-        const int filled = std::min(5, tickets - 5 * (p - 1));
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(lines[static_cast<std::size_t>(i)].empty(), i >= filled)
-                << "page " << p << ", line " << i;
-        const int clicks_before = clicks();
-        sim.press(control::bde);
-        EXPECT_EQ(clicks(), clicks_before + (p < pages ? 1 : 0)) << "bde on page " << p;
-    }
-    EXPECT_EQ(text(control::numticket), header(pages)) << "no page past the last";
-    for (int p = pages; p >= 1; --p) {
-        const int clicks_before = clicks();
-        sim.press(control::biz);
-        EXPECT_EQ(clicks(), clicks_before + (p > 1 ? 1 : 0)) << "biz on page " << p;
-    }
-    EXPECT_EQ(text(control::numticket), header(1));
-    EXPECT_EQ(page(), first) << "paging never draws again";
-}
-
-INSTANTIATE_TEST_SUITE_P(Wheels, Paging,
-                         ::testing::Values(paging_case{"two_tickets_two_of_five_9", 0, 9},
-                                           paging_case{"five_tickets_three_of_five_11", 1, 11},
-                                           paging_case{"six_tickets_two_of_five_21", 0, 21},
-                                           paging_case{"pages_of_three_of_five_14", 1, 14}),
-                         [](const auto& row) { return std::string(row.param.name); });
-
 TEST_F(Results, PagingTakesNoRandomValuesAndEachShowingTakesOneHundredSeventyOne) {
     to_options();
     select(0, 21);

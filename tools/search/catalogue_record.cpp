@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/required_counts.h"
+#include "tools/search/published_counts.h"
 #include "tools/search/wheel_io.h"
 
 namespace wheelwright::search {
@@ -14,9 +14,9 @@ namespace wheelwright::search {
 std::optional<int> published_count(std::string_view label, int pool) {
     const auto at = static_cast<std::size_t>(pool - 7);
     if (pool < 7) return std::nullopt;
-    if (label == "2/5" && at < required_tickets_2_5.size()) return required_tickets_2_5[at];
-    if (label == "3/5" && at < required_tickets_3_5.size()) return required_tickets_3_5[at];
-    if (label == "4/5" && at < required_tickets_4_5.size()) return required_tickets_4_5[at];
+    if (label == "2/5" && at < published_tickets_2_5.size()) return published_tickets_2_5[at];
+    if (label == "3/5" && at < published_tickets_3_5.size()) return published_tickets_3_5[at];
+    if (label == "4/5" && at < published_tickets_4_5.size()) return published_tickets_4_5[at];
     return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ struct catalogue_entry {
     std::string command;  // the recorded rebuild command, empty for a given wheel
 };
 
-// The published count for a key ("required" in engine/required_counts.h), if it is a key.
+// The published count for a key (tools/search/published_counts.h), if it is a key.
 std::optional<int> published_count(std::string_view label, int pool);
 
 // Every data file of the folder, in label then pool order.

@@ -21,15 +21,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A virtual display of our own, 360 x 640 as the layouts are drawn for. Xvfb picks a free
-# display number itself and says which (xvfb-run -a guesses one, and two checks started at the
-# same moment can guess the same).
-Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-display_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
+# shellcheck source=tests/lib/own_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/own_display.sh"
+start_own_display
+display_pid=$own_display_pid
 
 now() { date +%s.%N; }
 # b - a, in seconds with milliseconds

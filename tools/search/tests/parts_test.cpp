@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tools/search/command_line.h"
 #include "tools/search/part_split.h"
 #include "tools/search/projective_plane.h"
@@ -32,7 +35,14 @@ INSTANTIATE_TEST_SUITE_P(PigeonHoles, Splits,
                                            split_case{"11:2,11:2,11:2,11:2,11:2", 5, false},
                                            split_case{"20:3,20:4", 5, false},
                                            split_case{"13:2,13:2", 3, true},
-                                           split_case{"9:2,9:2,9:2", 3, false}));
+                                           split_case{"9:2,9:2,9:2", 3, false}),
+                         [](const auto& row) {
+                             // "26:3,22:3" drawing 5 is 26x3_22x3_draw_5
+                             std::string name = row.param.split;
+                             std::replace(name.begin(), name.end(), ':', 'x');
+                             std::replace(name.begin(), name.end(), ',', '_');
+                             return name + "_draw_" + std::to_string(row.param.draw_size);
+                         });
 
 TEST(Splits, RefuseMalformedText) {
     for (const auto* text : {"", "26", "26:", ":3", "26:3,", "26:3;22:3", "0:3"})

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,7 +53,15 @@ TEST_P(PortableExp, AgreesWithTheLibraryToRoundingError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, PortableExp,
-                         ::testing::Values(0.0, 1e-9, 0.25, 0.5, 1.0, 2.0, 5.0, 20.0, 100.0));
+                         ::testing::Values(0.0, 1e-9, 0.25, 0.5, 1.0, 2.0, 5.0, 20.0, 100.0),
+                         [](const auto& row) {
+                             // A test name holds letters, digits and underscores: 0.25 is 0p25
+                             // and 1e-09 is 1em09.
+                             auto name = "x_" + ::testing::PrintToString(row.param);
+                             std::replace(name.begin(), name.end(), '.', 'p');
+                             std::replace(name.begin(), name.end(), '-', 'm');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace wheelwright::search

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 
 #include "tools/search/rng.h"
 #include "tools/search/ticket_moves.h"
@@ -98,7 +99,12 @@ TEST_P(TicketCover, LossOfATicketIsTheDrawsOnlyItCovers) {
 INSTANTIATE_TEST_SUITE_P(Shapes, TicketCover,
                          ::testing::Values(cover_shape{11, 5, 4}, cover_shape{12, 5, 3},
                                            cover_shape{13, 5, 2}, cover_shape{10, 3, 2},
-                                           cover_shape{12, 4, 3}));
+                                           cover_shape{12, 4, 3}),
+                         [](const auto& row) {
+                             return std::to_string(row.param.minimum_match) + "_of_" +
+                                    std::to_string(row.param.draw_size) + "_pool_" +
+                                    std::to_string(row.param.pool);
+                         });
 
 }  // namespace
 }  // namespace wheelwright::search

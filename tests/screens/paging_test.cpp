@@ -1,30 +1,76 @@
 // SPDX-License-Identifier: MIT
-// Holding and swiping through the pages, the page buttons' look at their bounds, and the share
-// control, on a simulated sim.
+// Turning the results' pages: through every page of a wheel, by holding and by swiping, and the
+// page buttons' look at their bounds, on a simulated sim.
+#include <algorithm>
 #include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/catalogue.h"
 #include "engine/coupon.h"
-#include "engine/share_text.h"
 #include "screens/hold_repeat.h"
 #include "screens/results_screen.h"
-#include "tests/app/app_on_sim.h"
+#include "tests/screens/on_results.h"
 
 namespace wheelwright::tests {
 namespace {
 
-class Paging : public AppOnSim {
-  protected:
-    // The results of a wheel of this label index and pool.
-    void results_of(int i_gar, int num) {
-        to_options();
-        select(i_gar, num);
-        ASSERT_TRUE(sim.press(control::boton_play));
-        ASSERT_EQ(shown(), results_screen_number);
-    }
-    int page_number() const { return app.state().ticket / tickets_per_page + 1; }
-    int last_page() const { return page_count(app.state().map.size()); }
+using Paging = OnResults;
+
+// Paging through a wheel: five tickets a page but the last, bde stops at the last page and biz
+// at the first, a click only where the page changes, and paging never draws again.
+struct paging_case {
+    const char* name;
+    int i_gar;
+    int num;
 };
+
+void PrintTo(const paging_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PagingThroughAWheel : public AppOnSim, public ::testing::WithParamInterface<paging_case> {};
+
+TEST_P(PagingThroughAWheel, ShowsEveryPageOnceAndStopsAtBothEnds) {
+    to_options();
+    select(GetParam().i_gar, GetParam().num);
+    const auto wheel = find_wheel(app.state().sel.label(), GetParam().num);
+    ASSERT_TRUE(wheel);
+    sim.press(control::boton_play);
+    const int tickets = static_cast<int>(wheel->size() / 5);
+    const int pages = (tickets + 4) / 5;
+    const std::vector<std::string> first = page();
+    const auto header = [&](int p) {
+        return "Coupon no. " + std::to_string(p) + "/" + std::to_string(pages);
+    };
+    for (int p = 1; p <= pages; ++p) {
+        ASSERT_EQ(text(control::numticket), header(p));
+        const std::vector<std::string> lines = page();
+        const int filled = std::min(5, tickets - 5 * (p - 1));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lines[static_cast<std::size_t>(i)].empty(), i >= filled)
+                << "page " << p << ", line " << i;
+        const int clicks_before = clicks();
+        sim.press(control::bde);
+        EXPECT_EQ(clicks(), clicks_before + (p < pages ? 1 : 0)) << "bde on page " << p;
+    }
+    EXPECT_EQ(text(control::numticket), header(pages)) << "no page past the last";
+    for (int p = pages; p >= 1; --p) {
+        const int clicks_before = clicks();
+        sim.press(control::biz);
+        EXPECT_EQ(clicks(), clicks_before + (p > 1 ? 1 : 0)) << "biz on page " << p;
+    }
+    EXPECT_EQ(text(control::numticket), header(1));
+    EXPECT_EQ(page(), first) << "paging never draws again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheels, PagingThroughAWheel,
+                         ::testing::Values(paging_case{"two_tickets_two_of_five_9", 0, 9},
+                                           paging_case{"five_tickets_three_of_five_11", 1, 11},
+                                           paging_case{"six_tickets_two_of_five_21", 0, 21},
+                                           paging_case{"pages_of_three_of_five_14", 1, 14}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // "4/5" with 30 has over 400 pages: a press turns one, and holding on turns one more at each
 // wait of the table, never clicking, until the release.
@@ -125,7 +171,7 @@ struct swipe_case {
     int clicks;
 };
 
-class Swiping : public Paging, public ::testing::WithParamInterface<swipe_case> {};
+class Swiping : public OnResults, public ::testing::WithParamInterface<swipe_case> {};
 
 TEST_P(Swiping, TurnsOnePageOnlyForASidewaysDrag) {
     results_of(1, 16);  // 14 tickets: three pages
@@ -160,47 +206,6 @@ TEST_F(Paging, ASwipePastTheBoundDoesNothing) {
     sim.drag(control::ticket_swipe, {120, 0});
     EXPECT_EQ(page_number(), 1);
     EXPECT_EQ(clicks(), clicks_before);
-}
-
-using Sharing = Paging;
-
-// The whole wheel, from any page, with a click; the desktop says so for a moment.
-TEST_F(Sharing, HandsOverEveryTicketAndNotesTheCopyForAMoment) {
-    results_of(1, 20);
-    sim.press(control::bde);
-    const int clicks_before = clicks();
-    ASSERT_TRUE(sim.press(control::bshare));
-    EXPECT_EQ(clicks(), clicks_before + 1);
-    ASSERT_EQ(sim.sharing().shared().size(), 1u);
-    const auto& state = app.state();
-    EXPECT_EQ(sim.sharing().shared()[0], share_text("3/5", 20, state.map, state.nos));
-    EXPECT_EQ(text(control::share_status), "All 32 tickets are copied to the clipboard");
-    EXPECT_EQ(page_number(), 2) << "sharing leaves the page alone";
-
-    sim.advance(share_note_time - 10ms);
-    sim.press(control::bshare);  // a second copy keeps the note its whole time
-    sim.advance(share_note_time - 10ms);
-    EXPECT_EQ(text(control::share_status), "All 32 tickets are copied to the clipboard");
-    sim.advance(10ms);
-    EXPECT_EQ(text(control::share_status), "");
-}
-
-TEST_F(Sharing, AShareSheetSpeaksForItself) {
-    sim.sharing().act_as(share_outcome::share_sheet_opened);
-    results_of(0, 9);
-    const int clicks_before = clicks();
-    sim.press(control::bshare);
-    EXPECT_EQ(clicks(), clicks_before + 1);
-    EXPECT_EQ(sim.sharing().shared().size(), 1u);
-    EXPECT_EQ(text(control::share_status), "");
-}
-
-TEST_F(Sharing, TheNoteDoesNotOutstayTheResults) {
-    results_of(0, 9);
-    sim.press(control::bshare);
-    sim.press(control::bmenu);
-    sim.press(control::boton_play);
-    EXPECT_EQ(text(control::share_status), "");
 }
 
 }  // namespace
