@@ -81,6 +81,7 @@ class Run:
     def __init__(self, args, name, recorder, server):
         self.args, self.name, self.recorder, self.server = args, name, recorder, server
         self.faults = []
+        self.answers = []        # seconds from each press to its answer on screen
         self.heard_presses = []   # monotonic times of the presses that must be heard
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         self.screen = Screen(args.probe, 120)
@@ -108,8 +109,10 @@ class Run:
         seen = self.screen.change_after(wall, 1.0)
         if seen is None:
             self.fault(f"{button}: no answer on screen within 1 s")
-        elif seen - wall > limit:
-            self.fault(f"{button}: answered {(seen - wall) * 1000:.0f} ms after the press")
+        else:
+            self.answers.append(seen - wall)
+            if seen - wall > limit:
+                self.fault(f"{button}: answered {(seen - wall) * 1000:.0f} ms after the press")
         if must_be_heard:
             self.heard_presses.append((button, mono))
         time.sleep(pause)
@@ -133,7 +136,9 @@ class Run:
         try:
             status = self.app.wait(timeout=self.args.max_end_s)
             took = time.monotonic() - asked
-            print(f"{self.name}: ended {took:.3f} s after {after}, status {status}")
+            slowest = f", the slowest of {len(self.answers)} presses answered in " \
+                f"{max(self.answers) * 1000:.0f} ms" if self.answers else ""
+            print(f"{self.name}: ended {took:.3f} s after {after}, status {status}{slowest}")
             if status != 0:
                 self.fault(f"ended with status {status} after {after}")
         except subprocess.TimeoutExpired:
