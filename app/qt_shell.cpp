@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "ads/ad_unit.h"
-#include "platform/boot_clock.h"
 #include "lifecycle/qt/clip_item.h"
 #include "lifecycle/qt/exit_bar_accessible.h"
+#include "platform/boot_clock.h"
 #ifdef Q_OS_ANDROID
 #include "ads/android/android_advertising_service.h"
 #endif

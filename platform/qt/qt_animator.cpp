@@ -87,7 +87,8 @@ void qt_animator::start(QAbstractAnimation& animation, std::chrono::milliseconds
     animation.start();
     const qint64 behind = (now_() - origin).count();
     if (behind > 0)
-        animation.setCurrentTime(static_cast<int>(std::min<qint64>(behind, animation.totalDuration())));
+        animation.setCurrentTime(
+            static_cast<int>(std::min<qint64>(behind, animation.totalDuration())));
 }
 
 void qt_animator::follow_frames_of(QQuickWindow& window) {

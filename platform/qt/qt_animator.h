@@ -74,8 +74,8 @@ class qt_animator final : public animator {
     clock now_;
     std::multimap<const QQuickItem*, running> running_;
     boot_deadline deadline_;
-    QPointer<QQuickWindow> window_;     // followed, where set
-    QObject frames_;                    // the swaps' notices reach the animator through it
+    QPointer<QQuickWindow> window_;  // followed, where set
+    QObject frames_;                 // the swaps' notices reach the animator through it
     std::optional<std::chrono::milliseconds> shown_since_;
 };
 

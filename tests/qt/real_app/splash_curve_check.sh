@@ -5,6 +5,7 @@
 # easeInExpo over 7.0 s, and the title comes at the curve's end. The logo's width is read on a
 # row through its middle; the title's coming at a point it covers.
 # shellcheck source=tests/qt/real_app/real_app.sh
+# shellcheck disable=SC2119  # start_app takes extra environment words; none here
 source "$(dirname "$0")/real_app.sh"
 fit=$(dirname "$0")/splash_curve_fit.py
 row=281
@@ -16,7 +17,8 @@ watch_splash() {
     watch_pid=$!
 }
 fitted() {
-    wait "$span_pid" && wait "$watch_pid" || fail "the splash screen could not be watched"
+    wait "$span_pid" || fail "the splash screen could not be watched"
+    wait "$watch_pid" || fail "the splash screen could not be watched"
     "$PYTHON" "$fit" "$work/span.$2" "$work/watch.$2" "$1" "$3" || fail "see above"
 }
 

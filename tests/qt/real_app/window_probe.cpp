@@ -141,10 +141,10 @@ int watch_span(xcb_connection_t* x, xcb_window_t window, int py, double end) {
 
 // FNV-1a over the rectangle's pixels as the server sends them; 0 if it cannot be read.
 std::uint64_t region_hash(xcb_connection_t* x, xcb_window_t window, const int (&box)[4]) {
-    xcb_get_image_cookie_t cookie = xcb_get_image(
-        x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(box[0]),
-        static_cast<std::int16_t>(box[1]), static_cast<std::uint16_t>(box[2]),
-        static_cast<std::uint16_t>(box[3]), ~0u);
+    xcb_get_image_cookie_t cookie =
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(box[0]),
+                      static_cast<std::int16_t>(box[1]), static_cast<std::uint16_t>(box[2]),
+                      static_cast<std::uint16_t>(box[3]), ~0u);
     std::unique_ptr<xcb_get_image_reply_t, free_reply> reply(
         xcb_get_image_reply(x, cookie, nullptr));
     if (!reply) return 0;
@@ -184,8 +184,9 @@ int bar(xcb_connection_t* x, xcb_window_t window, int py) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_probe WINDOW watch X Y SECONDS | WINDOW bar Y | "
-                             "WINDOW span Y SECONDS | WINDOW region X Y W H SECONDS\n");
+        std::fprintf(stderr,
+                     "usage: window_probe WINDOW watch X Y SECONDS | WINDOW bar Y | "
+                     "WINDOW span Y SECONDS | WINDOW region X Y W H SECONDS\n");
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
