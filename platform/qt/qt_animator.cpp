@@ -66,7 +66,7 @@ void qt_animator::animate_width(displayed_object& object, width_animation animat
             if (done && !run_.exited) done();
         });
     if (!animation.from_first_frame || !window_ || !window_->isExposed()) {
-        start(*whole, now_());
+        start(*whole, std::nullopt);
     } else if (shown_since_) {
         start(*whole, *shown_since_);
         shown_since_.reset();
@@ -77,15 +77,19 @@ void qt_animator::animate_width(displayed_object& object, width_animation animat
     follow_earliest_end();
 }
 
-// An origin already past is made up at once: the animation stands where the clock puts it.
-void qt_animator::start(QAbstractAnimation& animation, std::chrono::milliseconds origin) {
+// Counts from now, or from the swap of a frame that already showed it: the time since that
+// swap is made up at once, so the animation stands where the clock puts it.
+void qt_animator::start(QAbstractAnimation& animation,
+                        std::optional<std::chrono::milliseconds> shown_at) {
+    const std::chrono::milliseconds now = now_();
+    const std::chrono::milliseconds origin = shown_at.value_or(now);
     for (auto& [item, r] : running_)
         if (r.animation == &animation) {
             r.started = origin;
             r.waiting_for_frame = false;
         }
     animation.start();
-    const qint64 behind = (now_() - origin).count();
+    const qint64 behind = (now - origin).count();
     if (behind > 0)
         animation.setCurrentTime(
             static_cast<int>(std::min<qint64>(behind, animation.totalDuration())));

@@ -64,7 +64,7 @@ class qt_animator final : public animator {
         bool waiting_for_frame = false;
     };
 
-    void start(QAbstractAnimation& animation, std::chrono::milliseconds origin);
+    void start(QAbstractAnimation& animation, std::optional<std::chrono::milliseconds> shown_at);
     void frame_shown(std::chrono::milliseconds at);
 
     // Arms the deadline for the earliest end among the running animations, or disarms it.
