@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -13,6 +14,19 @@
 #endif
 
 namespace {
+// What the audio thread gets to close its sinks and end once the window has gone.
+constexpr std::chrono::milliseconds audio_thread_patience{300};
+
+// The audio thread is stuck in a call to a sound server that does not answer (stopped, or gone
+// while it waited). Nothing can take it out of that call, and the ordinary way out would
+// destroy, under it, the objects it waits on: the run's objects and the audio libraries'
+// static ones. Everything the run had to say is said by now, so the process ends here, with
+// the run's status, after flushing what it printed.
+[[noreturn]] void end_now(int status) {
+    std::fflush(nullptr);
+    std::quick_exit(status);
+}
+
 long long wall_clock_microseconds() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -61,7 +75,9 @@ int run_the_app(QGuiApplication& application) {
                 static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
         }
         shell.start_on_first_frame();
-        return QGuiApplication::exec();
+        const int status = QGuiApplication::exec();
+        if (!shell.qt_platform().sound().finish(audio_thread_patience)) end_now(status);
+        return status;
     } catch (const std::exception& fault) {
         // Only a broken build gets here: the layouts did not load or lack a control.
         std::fprintf(stderr, "wheelwright: %s\n", fault.what());

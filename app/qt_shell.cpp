@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/qt_shell.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "ads/ad_unit.h"
 #include "lifecycle/qt/clip_item.h"
 #include "lifecycle/qt/exit_bar_accessible.h"
+#include "platform/boot_clock.h"
 #ifdef Q_OS_ANDROID
 #include "ads/android/android_advertising_service.h"
 #endif
@@ -51,10 +53,26 @@ void qt_shell::start() {
     qt_platform_->build_deferred();
 }
 
+// The first frame already shows the splash logo at its full width: the logo's curve counts
+// from that frame's swap, noted on the render thread where it happens, not from the moment
+// this thread hears of it. From then on the splash animation, shown anew, waits for the frame
+// that shows it.
 void qt_shell::start_on_first_frame() {
     QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_, [this] { start(); },
-        Qt::SingleShotConnection);
+        window_, &QQuickWindow::frameSwapped, window_,
+        [this] {
+            const std::chrono::milliseconds shown_at = boot_clock_now();
+            QMetaObject::invokeMethod(
+                window_,
+                [this, shown_at] {
+                    qtquick::qt_animator& animation = qt_platform_->animation();
+                    animation.follow_frames_of(*window_);
+                    animation.next_shown_since(shown_at);
+                    start();
+                },
+                Qt::QueuedConnection);
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 }  // namespace wheelwright

@@ -13,6 +13,9 @@ struct width_animation {
     double seconds = 0;
     double delay_seconds = 0;
     easing_curve curve = easing_curve::linear;
+    // Its time starts with the first frame that shows it rather than when it is asked for: a
+    // screen shown anew takes a frame to reach the display, longer on a slow device.
+    bool from_first_frame = false;
     std::function<void()> on_complete;
 };
 

@@ -49,6 +49,7 @@ void screen_flow::start_splash_animation() {
                                        .seconds = splash_seconds,
                                        .delay_seconds = 0,
                                        .curve = easing_curve::ease_in_expo,
+                                       .from_first_frame = true,
                                        .on_complete = [this] { splash_complete(); }});
 }
 

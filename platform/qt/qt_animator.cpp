@@ -56,7 +56,7 @@ void qt_animator::animate_width(displayed_object& object, width_animation animat
         group->addAnimation(width);
         whole = group;
     }
-    running_.emplace(&item, running{whole, now_()});
+    auto& entry = running_.emplace(&item, running{whole, now_()})->second;
     QObject::connect(
         whole, &QAbstractAnimation::finished, whole,
         [this, whole, done = std::move(animation.on_complete)] {
@@ -65,8 +65,57 @@ void qt_animator::animate_width(displayed_object& object, width_animation animat
             follow_earliest_end();
             if (done && !run_.exited) done();
         });
-    whole->start();
+    if (!animation.from_first_frame || !window_ || !window_->isExposed()) {
+        start(*whole, std::nullopt);
+    } else if (shown_since_) {
+        start(*whole, *shown_since_);
+        shown_since_.reset();
+    } else {
+        entry.waiting_for_frame = true;
+        window_->update();
+    }
     follow_earliest_end();
+}
+
+// Counts from now, or from the swap of a frame that already showed it: the time since that
+// swap is made up at once, so the animation stands where the clock puts it.
+void qt_animator::start(QAbstractAnimation& animation,
+                        std::optional<std::chrono::milliseconds> shown_at) {
+    const std::chrono::milliseconds now = now_();
+    const std::chrono::milliseconds origin = shown_at.value_or(now);
+    for (auto& [item, r] : running_)
+        if (r.animation == &animation) {
+            r.started = origin;
+            r.waiting_for_frame = false;
+        }
+    animation.start();
+    const qint64 behind = (now - origin).count();
+    if (behind > 0)
+        animation.setCurrentTime(
+            static_cast<int>(std::min<qint64>(behind, animation.totalDuration())));
+}
+
+void qt_animator::follow_frames_of(QQuickWindow& window) {
+    window_ = &window;
+    // Noted where the swap happens, on the render thread, then handled on this one.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &frames_,
+        [this] {
+            const std::chrono::milliseconds at = now_();
+            QMetaObject::invokeMethod(
+                &frames_, [this, at] { frame_shown(at); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+void qt_animator::frame_shown(std::chrono::milliseconds at) {
+    if (run_.exited) return;
+    std::vector<QAbstractAnimation*> due;
+    for (const auto& [item, r] : running_)
+        if (r.waiting_for_frame && r.animation) due.push_back(r.animation);
+    for (QAbstractAnimation* animation : due)
+        start(*animation, at);
+    catch_up();
 }
 
 void qt_animator::cancel_all(displayed_object& object) {
@@ -124,7 +173,7 @@ void qt_animator::follow_earliest_end() {
     const std::chrono::milliseconds now = now_();
     auto earliest = std::chrono::milliseconds::max();
     for (const auto& [item, r] : running_)
-        if (const QAbstractAnimation* a = r.animation)
+        if (const QAbstractAnimation* a = r.animation; a && !r.waiting_for_frame)
             earliest =
                 std::min(earliest, r.started + std::chrono::milliseconds(a->totalDuration()) - now);
     if (earliest == std::chrono::milliseconds::max())

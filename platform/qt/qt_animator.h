@@ -5,9 +5,11 @@
 #include <QEasingCurve>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/animation.h"
 #include "platform/qt/boot_deadline.h"
@@ -45,11 +47,25 @@ class qt_animator final : public animator {
     // Tests set the clock before any animation starts.
     void set_clock(clock now) { now_ = std::move(now); }
 
+    // From now on the window's frames are followed: an animation asked to start with the
+    // first frame that shows it waits for the next frame swapped (one is asked for) and counts
+    // its time from that swap; and at every frame, each animation that Qt's clock has left
+    // behind is moved to where the clock puts it. Without this, such an animation starts when
+    // asked, as any other does.
+    void follow_frames_of(QQuickWindow& window);
+    // The frame swapped at `at` (on the clock) already shows the next animation asked to
+    // start with its first frame: that one counts from `at`.
+    void next_shown_since(std::chrono::milliseconds at) { shown_since_ = at; }
+
   private:
     struct running {
         QPointer<QAbstractAnimation> animation;
         std::chrono::milliseconds started;
+        bool waiting_for_frame = false;
     };
+
+    void start(QAbstractAnimation& animation, std::optional<std::chrono::milliseconds> shown_at);
+    void frame_shown(std::chrono::milliseconds at);
 
     // Arms the deadline for the earliest end among the running animations, or disarms it.
     void follow_earliest_end();
@@ -58,6 +74,9 @@ class qt_animator final : public animator {
     clock now_;
     std::multimap<const QQuickItem*, running> running_;
     boot_deadline deadline_;
+    QPointer<QQuickWindow> window_;  // followed, where set
+    QObject frames_;                 // the swaps' notices reach the animator through it
+    std::optional<std::chrono::milliseconds> shown_since_;
 };
 
 }  // namespace wheelwright::qtquick

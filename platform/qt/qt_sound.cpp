@@ -75,6 +75,10 @@ void qt_sound::stop_all() {
     if (audio_) audio_->stop_all();
 }
 
+bool qt_sound::finish(std::chrono::milliseconds patience) {
+    return !audio_ || audio_->finish(patience);
+}
+
 sound_output* qt_sound::audio() {
     if (module_tried_) return audio_.get();
     module_tried_ = true;

@@ -3,8 +3,10 @@
 
 #include <QLibrary>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
+#include "platform/qt/audio/audio_output.h"
 #include "platform/sound.h"
 
 namespace wheelwright::qtquick {
@@ -22,6 +24,10 @@ class qt_sound final : public sound_output {
     std::unique_ptr<sound_instance> create_instance(std::string_view sample) override;
     void stop_all() override;
 
+    // Ends the module's thread, waiting up to `patience`: false when it is stuck in a call to
+    // the audio server (see audio_output::finish). True where no module was loaded.
+    bool finish(std::chrono::milliseconds patience);
+
     // Plays asked for: a device without audio plays nothing, but the request still counts.
     int plays_requested() const { return tally_->plays; }
     int stops() const { return stops_; }
@@ -37,7 +43,7 @@ class qt_sound final : public sound_output {
 
     QUrl folder_;
     QLibrary module_;
-    std::unique_ptr<sound_output> audio_;  // opened with the first instance
+    std::unique_ptr<audio_output> audio_;  // opened with the first instance
     bool module_tried_ = false;
     std::shared_ptr<tally> tally_ = std::make_shared<tally>();
     int stops_ = 0;

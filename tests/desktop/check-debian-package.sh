@@ -99,18 +99,15 @@ output=$(cd / && QT_QPA_PLATFORM=offscreen timeout 30 "$unpacked/usr/bin/wheelwr
 entry=$unpacked/usr/share/applications/org.wheelwright.app.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wm_class" ] || fail "the menu entry has no StartupWMClass"
-display_pid='' app_pid=''
+app_pid=''
+# shellcheck source=tests/lib/own_display.sh
+. "$(dirname "$0")/../lib/own_display.sh"
 cleanup() {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
+    [ -z "$own_display_pid" ] || kill "$own_display_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-display_pid=$!
-for _ in $(seq 200); do [ -s "$out/display" ] && break; sleep 0.05; done
-[ -s "$out/display" ] || { cat "$out/xvfb.log" >&2; fail "Xvfb did not start"; }
-DISPLAY=:$(head -n 1 "$out/display")
-export DISPLAY
+start_own_display || fail "Xvfb did not start"
 QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software "$unpacked/usr/bin/wheelwright" --adverts=never \
     >"$out/app.log" 2>&1 &
 app_pid=$!

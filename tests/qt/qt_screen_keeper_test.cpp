@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <memory>
 
@@ -16,18 +16,6 @@ using namespace wheelwright::qtquick;
 namespace {
 const QString screensaver_name = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screensaver_path = QStringLiteral("/org/freedesktop/ScreenSaver");
-
-// What an activation may take at most: a call that waited for the bus would take libdbus's
-// 25 s timeout with the bus stopped.
-constexpr qint64 activation_budget_ms = 50;
-
-template <typename F>
-qint64 ms_taken(F&& f) {
-    QElapsedTimer clock;
-    clock.start();
-    f();
-    return clock.elapsed();
-}
 }  // namespace
 
 // A desktop screensaver as the session bus would offer it, noting what it is asked.
@@ -73,6 +61,24 @@ class QtScreenKeeper : public QObject {
     // The bus takes calls and never answers while stopped.
     void stop_bus() { ::kill(static_cast<pid_t>(daemon.processId()), SIGSTOP); }
     void continue_bus() { ::kill(static_cast<pid_t>(daemon.processId()), SIGCONT); }
+
+    // Runs `calls` with the bus stopped, and lets the bus go on only from the event loop, once
+    // they have returned. A call that waited for an answer would either never see one (and get
+    // libdbus's timeout error) or run the event loop while it waits, which would let the bus go
+    // on under it: so the calls must return with the continuation still waiting, and nothing
+    // of the bus's answer may have arrived before it.
+    template <typename Calls>
+    void with_the_bus_stopped(Calls calls) {
+        stop_bus();
+        bool continued = false;
+        QTimer::singleShot(0, this, [this, &continued] {
+            continue_bus();
+            continued = true;
+        });
+        calls();
+        QVERIFY2(!continued, "a call ran the event loop while the bus was stopped");
+        QTRY_VERIFY(continued);
+    }
 
     QProcess daemon;
     QString address;
@@ -176,29 +182,31 @@ void QtScreenKeeper::an_activation_with_the_bus_stopped_returns_at_once() {
     dbus_screen_keeper keeper(keeper_bus());
     keeper.hold();
     QTRY_VERIFY(keeper.holding());
-    stop_bus();
-    QVERIFY(ms_taken([&] { keeper.behind(); }) < activation_budget_ms);
-    QVERIFY(ms_taken([&] { keeper.hold(); }) < activation_budget_ms);
-    QVERIFY(ms_taken([&] { keeper.hold(); }) < activation_budget_ms);
-    QVERIFY(!keeper.holding());
-    continue_bus();
+    const int answered = keeper.answers();
+    with_the_bus_stopped([&] {
+        keeper.behind();
+        keeper.hold();
+        keeper.hold();
+        QVERIFY(!keeper.holding());
+        QCOMPARE(keeper.answers(), answered);
+        QVERIFY(screensaver->given_back.isEmpty());
+    });
     QTRY_VERIFY(keeper.holding());
     QTRY_COMPARE(screensaver->given_back, QList<uint>{41});
     QCOMPARE(screensaver->applications.size(), 2);
+    QCOMPARE(keeper.answers(), answered + 1);
 }
 
 // The connection itself is made with the bus stopped: making the keeper and asking it to hold
 // return at once, and the hold asked for meanwhile is served when the bus answers.
 void QtScreenKeeper::the_first_connection_to_a_stopped_bus_does_not_hold_up_the_caller() {
-    stop_bus();
     std::unique_ptr<dbus_screen_keeper> keeper;
-    QVERIFY(ms_taken([&] {
-                keeper = std::make_unique<dbus_screen_keeper>(keeper_bus(QStringLiteral("late")));
-                keeper->hold();
-            }) < activation_budget_ms);
-    QTest::qWait(200);
-    QVERIFY(!keeper->holding());
-    continue_bus();
+    with_the_bus_stopped([&] {
+        keeper = std::make_unique<dbus_screen_keeper>(keeper_bus(QStringLiteral("late")));
+        keeper->hold();
+        QVERIFY(!keeper->holding());
+        QCOMPARE(keeper->answers(), 0);
+    });
     QTRY_VERIFY(keeper->holding());
     QCOMPARE(keeper->path(), keep_awake_path::screensaver_inhibit);
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Starts a private PulseAudio server (one sink that plays into a pipe, its own socket and
 # runtime folder, nothing shared with a system or user daemon), then runs the given command as
-# its only client. Usage: hear-clicks.sh COMMAND [ARGS...]
+# its only client, which finds the server's process id in AUDIO_SERVER_PID.
+# Usage: hear-clicks.sh COMMAND [ARGS...]
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -44,6 +45,8 @@ pulseaudio --system=false --disallow-exit --exit-idle-time=-1 -n --daemonize=no 
     -L "module-pipe-sink sink_name=clicks file=$work/sink.fifo format=s16le rate=44100 channels=2 use_system_clock_for_timing=yes" \
     -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" &
 server_pid=$!
+# For a command that stops and continues the server.
+export AUDIO_SERVER_PID=$server_pid
 
 for _ in $(seq 100); do
     pactl info >/dev/null 2>&1 && break

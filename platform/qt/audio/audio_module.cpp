@@ -3,8 +3,8 @@
 
 #include <QtGlobal>
 
-#include "platform/qt/audio/sink_sound.h"
+#include "platform/qt/audio/audio_thread.h"
 
-extern "C" Q_DECL_EXPORT wheelwright::sound_output* wheelwright_open_audio() {
-    return new wheelwright::qtquick::sink_sound;
+extern "C" Q_DECL_EXPORT wheelwright::qtquick::audio_output* wheelwright_open_audio() {
+    return new wheelwright::qtquick::threaded_sound;
 }

@@ -4,6 +4,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/audio/wav_sample.h"
@@ -16,6 +17,8 @@ namespace {
 // nothing is two seconds, and then it waits for most of that before it starts playing: a short
 // sample written into such a stream is played late, in part or not at all.
 constexpr int sink_buffer_microseconds = 30'000;
+
+}  // namespace
 
 // One sink, open from its making on, that plays one sample at a time.
 class voice {
@@ -48,56 +51,40 @@ class voice {
     QIODevice* io_ = nullptr;  // the sink's; null where the device cannot play
 };
 
-}  // namespace
+sink_instance::sink_instance(sink_sound& owner, wav_sample sample)
+    : owner_(&owner), sample_(std::move(sample)), device_(QMediaDevices::defaultAudioOutput()) {
+    owner_->live_.insert(this);
+    if (!device_.isNull()) voices_.push_back(std::make_unique<voice>(device_, sample_));
+}
 
-// Plays beside any playback still sounding: each play takes a silent voice, so clicks in quick
-// succession overlap, mixed by the audio server.
-class sink_instance final : public sound_instance {
-  public:
-    static constexpr std::size_t voice_limit = 4;
+sink_instance::~sink_instance() {
+    if (owner_) owner_->live_.erase(this);
+}
 
-    sink_instance(sink_sound& owner, wav_sample sample)
-        : owner_(&owner), sample_(std::move(sample)), device_(QMediaDevices::defaultAudioOutput()) {
-        owner_->live_.insert(this);
-        if (!device_.isNull()) voices_.push_back(std::make_unique<voice>(device_, sample_));
+void sink_instance::play_by(std::chrono::steady_clock::time_point latest) {
+    if (!owner_ || voices_.empty()) return;
+    voice& free = free_voice();
+    if (std::chrono::steady_clock::now() <= latest) free.play(sample_.frames);
+}
+
+void sink_instance::stop() {
+    for (const auto& v : voices_)
+        v->stop();
+}
+
+voice& sink_instance::free_voice() {
+    for (const auto& v : voices_) {
+        if (v->silent()) return *v;
     }
-    sink_instance(const sink_instance&) = delete;
-    sink_instance& operator=(const sink_instance&) = delete;
-    ~sink_instance() override {
-        if (owner_) owner_->live_.erase(this);
-    }
-
-    void play() override {
-        if (owner_ && !voices_.empty()) free_voice().play(sample_.frames);
-    }
-
-    void stop() {
-        for (const auto& v : voices_)
-            v->stop();
-    }
-
-    void forget_owner() { owner_ = nullptr; }
-
-  private:
-    voice& free_voice() {
-        for (const auto& v : voices_) {
-            if (v->silent()) return *v;
-        }
-        if (voices_.size() < voice_limit) {
-            voices_.push_back(std::make_unique<voice>(device_, sample_));
-            return *voices_.back();
-        }
-        // All voices sound: the one that started first has the least left to play.
-        std::rotate(voices_.begin(), voices_.begin() + 1, voices_.end());
-        voices_.back()->stop();
+    if (voices_.size() < voice_limit) {
+        voices_.push_back(std::make_unique<voice>(device_, sample_));
         return *voices_.back();
     }
-
-    sink_sound* owner_;
-    wav_sample sample_;
-    QAudioDevice device_;
-    std::vector<std::unique_ptr<voice>> voices_;
-};
+    // All voices sound: the one that started first has the least left to play.
+    std::rotate(voices_.begin(), voices_.begin() + 1, voices_.end());
+    voices_.back()->stop();
+    return *voices_.back();
+}
 
 sink_sound::~sink_sound() {
     for (sink_instance* instance : live_)
@@ -106,7 +93,11 @@ sink_sound::~sink_sound() {
 
 std::unique_ptr<sound_instance> sink_sound::create_instance(std::string_view sample) {
     const QString path = QString::fromUtf8(sample.data(), static_cast<qsizetype>(sample.size()));
-    return std::make_unique<sink_instance>(*this, read_wav(path));
+    return make_instance(read_wav(path));
+}
+
+std::unique_ptr<sink_instance> sink_sound::make_instance(wav_sample sample) {
+    return std::make_unique<sink_instance>(*this, std::move(sample));
 }
 
 void sink_sound::stop_all() {

@@ -5,11 +5,19 @@
 //                                           for SECONDS
 //   window_probe WINDOW bar Y               "TIME WIDTH": how many pixels at the left of row Y
 //                                           differ from the row's rightmost pixel
+//   window_probe WINDOW span Y SECONDS      "TIME WIDTH" for the first reading of row Y and
+//                                           each change, polling as fast as the server answers:
+//                                           WIDTH counts from the first to the last pixel that
+//                                           differs from the row's leftmost one (0: none does)
+//   window_probe WINDOW region X Y W H SECONDS
+//                                           "TIME HASH" for the first reading of the rectangle
+//                                           and each change of its pixels, polling as above
 // TIME is the wall clock in seconds, as `date +%s.%N` prints it. WINDOW is an id, or
 // name=TITLE for the mapped top-level window of that title, waited for as long as SECONDS allow
 // (so that a watch started with the program sees its first frame).
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -102,6 +110,65 @@ int watch(xcb_connection_t* x, xcb_window_t window, int px, int py, double end) 
     return 0;
 }
 
+// From the first to the last pixel of the row that differs from its leftmost pixel.
+std::size_t span(const std::vector<std::uint32_t>& row) {
+    std::size_t first = row.size();
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == row.front()) continue;
+        first = std::min(first, i);
+        last = i;
+    }
+    return first < row.size() ? last - first + 1 : 0;
+}
+
+int watch_span(xcb_connection_t* x, xcb_window_t window, int py, double end) {
+    long long last = -1;
+    const int width = window_width(x, window);
+    while (wall_seconds() < end) {
+        const double at = wall_seconds();
+        const auto row = pixels(x, window, 0, py, width);
+        if (row.empty()) continue;
+        const auto now = static_cast<long long>(span(row));
+        if (now != last) {
+            std::printf("%.6f %lld\n", at, now);
+            std::fflush(stdout);
+            last = now;
+        }
+    }
+    return 0;
+}
+
+// FNV-1a over the rectangle's pixels as the server sends them; 0 if it cannot be read.
+std::uint64_t region_hash(xcb_connection_t* x, xcb_window_t window, const int (&box)[4]) {
+    xcb_get_image_cookie_t cookie =
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(box[0]),
+                      static_cast<std::int16_t>(box[1]), static_cast<std::uint16_t>(box[2]),
+                      static_cast<std::uint16_t>(box[3]), ~0u);
+    std::unique_ptr<xcb_get_image_reply_t, free_reply> reply(
+        xcb_get_image_reply(x, cookie, nullptr));
+    if (!reply) return 0;
+    const std::uint8_t* data = xcb_get_image_data(reply.get());
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int i = 0; i < xcb_get_image_data_length(reply.get()); ++i)
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
+
+int watch_region(xcb_connection_t* x, xcb_window_t window, const int (&box)[4], double end) {
+    std::uint64_t last = 0;
+    while (wall_seconds() < end) {
+        const double at = wall_seconds();
+        const std::uint64_t now = region_hash(x, window, box);
+        if (now != 0 && now != last) {
+            std::printf("%.6f %016llx\n", at, static_cast<unsigned long long>(now));
+            std::fflush(stdout);
+            last = now;
+        }
+    }
+    return 0;
+}
+
 int bar(xcb_connection_t* x, xcb_window_t window, int py) {
     const double at = wall_seconds();
     const auto row = pixels(x, window, 0, py, window_width(x, window));
@@ -117,7 +184,9 @@ int bar(xcb_connection_t* x, xcb_window_t window, int py) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_probe WINDOW watch X Y SECONDS | WINDOW bar Y\n");
+        std::fprintf(stderr,
+                     "usage: window_probe WINDOW watch X Y SECONDS | WINDOW bar Y | "
+                     "WINDOW span Y SECONDS | WINDOW region X Y W H SECONDS\n");
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -126,13 +195,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string what = argv[2];
-    const double until = wall_seconds() + (what == "watch" && argc == 6 ? std::atof(argv[5]) : 5);
+    const bool timed = (what == "watch" && argc == 6) || (what == "span" && argc == 5) ||
+                       (what == "region" && argc == 8);
+    const double until = wall_seconds() + (timed ? std::atof(argv[argc - 1]) : 5);
     const xcb_window_t window = window_of(x, argv[1], until);
     int status = 2;
     if (window == 0)
         std::fprintf(stderr, "window_probe: no window %s\n", argv[1]);
     else if (what == "watch" && argc == 6)
         status = watch(x, window, std::atoi(argv[3]), std::atoi(argv[4]), until);
+    else if (what == "span" && argc == 5)
+        status = watch_span(x, window, std::atoi(argv[3]), until);
+    else if (what == "region" && argc == 8)
+        status = watch_region(
+            x, window,
+            {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])},
+            until);
     else if (what == "bar" && argc == 4)
         status = bar(x, window, std::atoi(argv[3]));
     xcb_disconnect(x);
