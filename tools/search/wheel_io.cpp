@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,9 @@ bool proves(const wheel_record& wheel) {
 }
 
 void save_text(const std::string& path, const std::string& text) {
+    // A run on another machine writes into a folder of the campaign that may not exist there.
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     const auto partial = path + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
