@@ -73,18 +73,6 @@ std::string job_line(const campaign_job& job) {
            std::to_string(job.moves) + " --out " + job.out;
 }
 
-std::optional<parsed_command> parse_command(std::string_view text) {
-    const auto words = split_command(text);
-    if (words.size() < 2 || words[0] != "wheelwright-search" || words.size() % 2 != 0)
-        return std::nullopt;
-    parsed_command parsed{words[1], {}};
-    for (std::size_t i = 2; i + 1 < words.size(); i += 2) {
-        if (!words[i].starts_with("--") || !parsed.values.emplace(words[i].substr(2), words[i + 1]).second)
-            return std::nullopt;
-    }
-    return parsed;
-}
-
 bool record_matches_job(const parsed_command& record, const parsed_command& job) {
     if (record.subcommand != job.subcommand || record.values.contains("out")) return false;
     for (const auto& [name, value] : job.values) {

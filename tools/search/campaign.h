@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/search/catalogue_record.h"
 
 namespace wheelwright::search {
 
@@ -34,14 +35,6 @@ struct campaign_job {
 
 // The job line: "wheelwright-search anneal --label ... --out FILE".
 std::string job_line(const campaign_job& job);
-
-// A command's options by name ("--seed 3" gives seed -> 3), and its subcommand.
-struct parsed_command {
-    std::string subcommand;
-    std::map<std::string, std::string> values;
-};
-// Nothing when the text is not a wheelwright-search command of `--name value` pairs.
-std::optional<parsed_command> parse_command(std::string_view text);
 
 // Whether a result's recorded command is what the job ran: the same subcommand and the same
 // value for every option the job gives, except the budget, which the record may only lower to
