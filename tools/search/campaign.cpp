@@ -68,7 +68,8 @@ std::string key_file_stem(std::string_view label, int pool) {
 
 std::string job_line(const campaign_job& job) {
     return "wheelwright-search anneal --label " + job.label + " --pool " +
-           std::to_string(job.pool) + " --start " + job.start + " --seed " +
+           std::to_string(job.pool) + (job.start.empty() ? "" : " --start " + job.start) +
+           " --seed " +
            std::to_string(job.seed) + " --temperature " + job.temperature + " --moves " +
            std::to_string(job.moves) + " --out " + job.out;
 }

@@ -26,7 +26,7 @@ std::string key_file_stem(std::string_view label, int pool);
 struct campaign_job {
     std::string label;
     int pool = 0;
-    std::string start;  // a committed start file, from the project root
+    std::string start;  // a committed start file, from the project root; empty: none
     std::uint64_t seed = 1;
     std::string temperature;
     std::uint64_t moves = 0;

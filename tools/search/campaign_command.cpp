@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 constexpr std::array<option_spec, 9> campaign_options{{
     {"label", "4/5", false, false, "guarantee of every key"},
     {"pools", "", false, false, "pools, e.g. 20,22-26"},
-    {"from", "engine/wheels", false, false, "folder whose wheel of each key starts its runs"},
+    {"from", "engine/wheels", false, false,
+     "folder whose wheel of each key starts its runs, or 'nothing' (greedy completion)"},
     {"starts", "tools/search/starts", false, false, "folder of committed starts the jobs name"},
     {"seeds", "1-4", false, false, "seeds, e.g. 1-8"},
     {"temperatures", "1.0", false, false, "temperatures, e.g. 0.9,1.0,1.1"},
@@ -58,6 +59,18 @@ std::string kept_start(const std::string& source, const std::string& folder) {
     }
 }
 
+// The committed start a key's jobs name, or none when they begin from nothing.
+std::string start_of_key(const options& given, const std::string& label, int pool) {
+    if (given.text("from") == "nothing") return {};
+    const auto source =
+        (fs::path(given.text("from")) / (key_file_stem(label, pool) + ".wheels")).string();
+    const auto wheel = load_wheel(source);
+    if (wheel.label != label || wheel.pool != pool)
+        throw wheel_io_error(source + ": not the " + label + " wheel of pool " +
+                             std::to_string(pool));
+    return kept_start(source, given.text("starts"));
+}
+
 int run_campaign(std::span<const std::string> args) {
     const options given("campaign", campaign_options, args);
     const auto& label = given.text("label");
@@ -68,13 +81,7 @@ int run_campaign(std::span<const std::string> args) {
     std::size_t count = 0;
     for (const int pool : number_list(given.text("pools"))) {
         shape_of(label, pool);
-        const auto source =
-            (fs::path(given.text("from")) / (key_file_stem(label, pool) + ".wheels")).string();
-        const auto wheel = load_wheel(source);
-        if (wheel.label != label || wheel.pool != pool)
-            throw wheel_io_error(source + ": not the " + label + " wheel of pool " +
-                                 std::to_string(pool));
-        const auto start = kept_start(source, given.text("starts"));
+        const auto start = start_of_key(given, label, pool);
         for (const int seed : seeds) {
             for (const auto& temperature : temperatures) {
                 const auto out = (fs::path(results) / (key_file_stem(label, pool) + "_s" +
