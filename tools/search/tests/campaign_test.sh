@@ -54,6 +54,30 @@ done
 wheelwright-search regenerate --wheels catalogue > regenerate.out 2>&1 ||
     fail "the collected wheels do not rebuild: $(cat regenerate.out)"
 
+# The recipe for many machines, through a stand-in for ssh that runs each command from another
+# home folder as a remote host would: the start goes there, the result comes back the same.
+mkdir remote_home
+cat > fake_ssh <<STUB
+#!/usr/bin/env bash
+while [[ "\$1" == -* ]]; do case "\$1" in -o|-p|-l|-S) shift 2 ;; *) shift ;; esac; done
+shift
+[ "\${1:-}" = -- ] && shift
+cd "$work/remote_home" || exit 255
+exec bash -c "\$*"
+STUB
+chmod +x fake_ssh
+mkdir returned
+sed 's| --out results/| --out returned/|' jobs.txt | head -2 > remote_jobs.txt
+parallel -S 1/elsewhere --ssh "$work/fake_ssh" --workdir ... --cleanup \
+    --transferfile '{= s/.* --start (\S+) .*/$1/ =}' --return '{= s/.* --out (\S+)$/$1/ =}' \
+    < remote_jobs.txt > remote.out 2>&1 || fail "the ssh recipe failed: $(cat remote.out)"
+for f in returned/*.wheels; do
+    [ -n "$(find remote_home -name "${f#returned/}")" ] && fail "$f was left on the remote side"
+    cmp -s "$f" "results/${f#returned/}" ||
+        fail "$f differs from the same job run here"
+done
+[ "$(find returned -name '*.wheels' | wc -l)" -eq 2 ] || fail "the results did not come back"
+
 # A result whose record names another seed than its job is refused, and collect says so.
 victim=results/4_5_11_s3_t1.0.wheels
 sed -i 's/ --seed 3 / --seed 9 /' "$victim"
