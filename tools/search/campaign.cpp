@@ -51,8 +51,9 @@ std::vector<int> number_list(std::string_view text) {
     for (const auto& item : item_list(text)) {
         const auto dash = item.find('-', 1);
         const int first = whole_number(std::string_view(item).substr(0, dash));
-        const int last =
-            dash == std::string::npos ? first : whole_number(std::string_view(item).substr(dash + 1));
+        const int last = dash == std::string::npos
+                             ? first
+                             : whole_number(std::string_view(item).substr(dash + 1));
         if (last < first) throw usage_error("'" + item + "' counts down");
         for (int n = first; n <= last; ++n)
             numbers.push_back(n);
@@ -69,9 +70,8 @@ std::string key_file_stem(std::string_view label, int pool) {
 std::string job_line(const campaign_job& job) {
     return "wheelwright-search anneal --label " + job.label + " --pool " +
            std::to_string(job.pool) + (job.start.empty() ? "" : " --start " + job.start) +
-           " --seed " +
-           std::to_string(job.seed) + " --temperature " + job.temperature + " --moves " +
-           std::to_string(job.moves) + " --out " + job.out;
+           " --seed " + std::to_string(job.seed) + " --temperature " + job.temperature +
+           " --moves " + std::to_string(job.moves) + " --out " + job.out;
 }
 
 bool record_matches_job(const parsed_command& record, const parsed_command& job) {
@@ -85,7 +85,8 @@ bool record_matches_job(const parsed_command& record, const parsed_command& job)
             std::uint64_t budget = 0;
             const auto& r = it->second;
             if (std::from_chars(r.data(), r.data() + r.size(), recorded).ec != std::errc{} ||
-                std::from_chars(value.data(), value.data() + value.size(), budget).ec != std::errc{} ||
+                std::from_chars(value.data(), value.data() + value.size(), budget).ec !=
+                    std::errc{} ||
                 recorded > budget)
                 return false;
         } else if (it->second != value) {

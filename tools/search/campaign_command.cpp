@@ -33,7 +33,8 @@ constexpr std::array<option_spec, 9> campaign_options{{
 
 constexpr std::array<option_spec, 3> collect_options{{
     {"jobs", "", false, false, "job list the campaign wrote"},
-    {"wheels", "engine/wheels", false, false, "catalogue: a key's file gives way to a smaller result"},
+    {"wheels", "engine/wheels", false, false,
+     "catalogue: a key's file gives way to a smaller result"},
     {"starts", "tools/search/starts", false, false, "folder a result's start is copied to"},
 }};
 
@@ -46,8 +47,8 @@ std::string kept_start(const std::string& source, const std::string& folder) {
     fs::create_directories(folder);
     const auto parent = fs::path(source).parent_path();
     if (fs::equivalent(parent.empty() ? fs::path(".") : parent, folder)) return source;
-    const auto stem = key_file_stem(wheel.label, wheel.pool) + "_" +
-                      std::to_string(wheel.ticket_count());
+    const auto stem =
+        key_file_stem(wheel.label, wheel.pool) + "_" + std::to_string(wheel.ticket_count());
     for (int copy = 1;; ++copy) {
         const auto name = stem + (copy == 1 ? "" : "_" + std::to_string(copy)) + ".wheels";
         const auto path = (fs::path(folder) / name).generic_string();
@@ -84,10 +85,10 @@ int run_campaign(std::span<const std::string> args) {
         const auto start = start_of_key(given, label, pool);
         for (const int seed : seeds) {
             for (const auto& temperature : temperatures) {
-                const auto out = (fs::path(results) / (key_file_stem(label, pool) + "_s" +
-                                                       std::to_string(seed) + "_t" + temperature +
-                                                       ".wheels"))
-                                     .generic_string();
+                const auto out =
+                    (fs::path(results) / (key_file_stem(label, pool) + "_s" + std::to_string(seed) +
+                                          "_t" + temperature + ".wheels"))
+                        .generic_string();
                 jobs += job_line({label, pool, start, static_cast<std::uint64_t>(seed), temperature,
                                   given.count("moves"), out}) +
                         '\n';
@@ -166,9 +167,9 @@ int run_collect(std::span<const std::string> args) {
     for (const auto& problem : found.problems)
         std::cerr << "wheelwright-search collect: " << problem << '\n';
     for (const auto& best : best_per_key(found.results)) {
-        const auto target = (fs::path(given.text("wheels")) /
-                             (key_file_stem(best.label, best.pool) + ".wheels"))
-                                .string();
+        const auto target =
+            (fs::path(given.text("wheels")) / (key_file_stem(best.label, best.pool) + ".wheels"))
+                .string();
         const auto shipped = fs::exists(target) ? load_wheel(target).ticket_count() : 0;
         std::cout << best.label << ' ' << best.pool << ": best " << best.size << " (seed "
                   << best.seed << ", " << best.file << ")";

@@ -53,7 +53,8 @@ std::optional<parsed_command> parse_command(std::string_view text) {
         return std::nullopt;
     parsed_command parsed{words[1], {}};
     for (std::size_t i = 2; i + 1 < words.size(); i += 2) {
-        if (!words[i].starts_with("--") || !parsed.values.emplace(words[i].substr(2), words[i + 1]).second)
+        if (!words[i].starts_with("--") ||
+            !parsed.values.emplace(words[i].substr(2), words[i + 1]).second)
             return std::nullopt;
     }
     return parsed;

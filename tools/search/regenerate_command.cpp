@@ -170,8 +170,8 @@ int run_regenerate(std::span<const std::string> args) {
         const auto& readme = given.text("readme");
         save_text(readme, replace_between(read_text(readme), table_begin, table_end, table));
     }
-    bool sound = std::all_of(jobs.begin(), jobs.end(),
-                             [](const job& j) { return j.result == "identical"; });
+    bool sound =
+        std::all_of(jobs.begin(), jobs.end(), [](const job& j) { return j.result == "identical"; });
     if (chains == "on") sound = chains_begin_in_commands(jobs) && sound;
     return sound ? 0 : 1;
 }

@@ -138,8 +138,8 @@ std::ptrdiff_t ticket_cover::swap_change(std::size_t index, point_set out, point
 // point of the rest, so one tight loop counts them all as such, and the few (e = other, e in the
 // rest) are corrected afterwards. Losing: draws that lose their last incidences; gaining:
 // uncovered draws.
-std::ptrdiff_t ticket_cover::count_through_single(point_set rest, point_set moving,
-                                                  point_set other, bool losing) const {
+std::ptrdiff_t ticket_cover::count_through_single(point_set rest, point_set moving, point_set other,
+                                                  bool losing) const {
     const int t = space_.shape().minimum_match;
     const auto plain = static_cast<std::uint16_t>(losing ? space_.lower_subsets_in(t - 1) : 0);
     const auto fuller = static_cast<std::uint16_t>(losing ? space_.lower_subsets_in(t) : 0);

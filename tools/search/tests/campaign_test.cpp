@@ -38,8 +38,6 @@ TEST_P(RecordOfAJob, MatchesOnlyTheJobsOwnCommand) {
     EXPECT_EQ(record_matches_job(*record, *job), GetParam().matches);
 }
 
-
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordOfAJob,
     ::testing::Values(
@@ -59,8 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "wheelwright-search anneal --label 4/5 --pool 28 --start t.wheels --seed 3 "
                     "--moves 10 --temperature 1.1",
                     false},
-        record_case{"no_start", "wheelwright-search anneal --label 4/5 --pool 28 --seed 3 "
-                                "--moves 10 --temperature 1.1",
+        record_case{"no_start",
+                    "wheelwright-search anneal --label 4/5 --pool 28 --seed 3 "
+                    "--moves 10 --temperature 1.1",
                     false},
         record_case{"another_subcommand",
                     "wheelwright-search complete --label 4/5 --pool 28 --start s.wheels --seed 3 "

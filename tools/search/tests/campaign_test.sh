@@ -68,6 +68,7 @@ STUB
 chmod +x fake_ssh
 mkdir returned
 sed 's| --out results/| --out returned/|' jobs.txt | head -2 > remote_jobs.txt
+# shellcheck disable=SC2016 # the $1 is GNU parallel's (a Perl capture), not the shell's
 parallel -S 1/elsewhere --ssh "$work/fake_ssh" --workdir ... --cleanup \
     --transferfile '{= s/.* --start (\S+) .*/$1/ =}' --return '{= s/.* --out (\S+)$/$1/ =}' \
     < remote_jobs.txt > remote.out 2>&1 || fail "the ssh recipe failed: $(cat remote.out)"
