@@ -51,7 +51,7 @@ std::string kept_start(const std::string& source, const std::string& folder) {
         key_file_stem(wheel.label, wheel.pool) + "_" + std::to_string(wheel.ticket_count());
     for (int copy = 1;; ++copy) {
         const auto name = stem + (copy == 1 ? "" : "_" + std::to_string(copy)) + ".wheels";
-        const auto path = (fs::path(folder) / name).generic_string();
+        auto path = (fs::path(folder) / name).generic_string();
         if (!fs::exists(path)) {
             save_text(path, text);
             return path;

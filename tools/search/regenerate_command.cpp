@@ -145,6 +145,7 @@ std::string table_of(const std::vector<job>& jobs) {
 // command makes cannot be rebuilt from nothing. Each such record is listed with what it rests on.
 bool chains_begin_in_commands(const std::vector<job>& jobs) {
     std::vector<std::string> records;
+    records.reserve(jobs.size());
     for (const auto& j : jobs)
         records.push_back(j.entry.file);
     const auto breaks = broken_chains(records);
