@@ -31,20 +31,6 @@ VALUE_BOX = (100, heard.BUTTONS["n_mas"][1] - 22, 160, 44)
 TITLE_AFTER_S = 8.5
 
 
-def own_display():
-    """Xvfb on the first free display, which it picks and names itself."""
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "360x640x24",
-                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as named:
-        number = named.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    os.environ["DISPLAY"] = f":{number}"
-    return server
-
-
 class Screen:
     """window_probe watching VALUE_BOX; remembers when each change was seen (wall clock)."""
 
@@ -169,7 +155,6 @@ def main():
     parser.add_argument("--max-onset-ms", type=float, default=100)
     args = parser.parse_args()
     server = int(os.environ["AUDIO_SERVER_PID"])
-    display = own_display()
     recorder = heard.Recorder(args.sink)   # connected while the server answers
     runs = []
     try:
@@ -216,8 +201,6 @@ def main():
         except ProcessLookupError:
             pass
         recorder.stop()
-        display.terminate()
-        display.wait(timeout=10)
 
     samples = array.array("h", bytes(recorder.data[: len(recorder.data) // 2 * 2]))
     onsets = [recorder.arrival(a) for a, _, _, _ in heard.sounds(samples)]
