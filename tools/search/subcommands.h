@@ -28,5 +28,7 @@ subcommand regenerate_command();
 subcommand orbits_command();
 subcommand parts_command();
 subcommand plane_command();
+subcommand cliques_command();
+subcommand reheat_command();
 
 }  // namespace wheelwright::search
