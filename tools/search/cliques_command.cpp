@@ -4,13 +4,12 @@
 
 #include <array>
 #include <charconv>
-#include <chrono>
-#include <iostream>
 #include <vector>
 
 #include "tools/search/anneal_core.h"
 #include "tools/search/clique_cover.h"
 #include "tools/search/command_line.h"
+#include "tools/search/run_clock.h"
 #include "tools/search/subcommands.h"
 #include "tools/search/wheel_io.h"
 
@@ -68,11 +67,7 @@ int run_cliques(std::span<const std::string> args) {
     portable_rng rng(given.count("seed"));
     complete_cliques(cover, rng);
     clique_moves moves(cover, given.integer("tabu"), given.real("wander"));
-    const auto began = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    };
-    const double limit = given.given("seconds") ? given.real("seconds") : 0.0;
+    const run_clock clock(given);
     const auto how = "covering the pairs inside parts " + joined(sizes);
     const auto progress = anneal(
         moves, {given.real("temperature"), given.count("moves"), 0}, rng,
@@ -81,10 +76,8 @@ int run_cliques(std::span<const std::string> args) {
                         how + " (move " + std::to_string(made) + ")",
                         "command: " + given.record({{"moves", std::to_string(made)}}));
         },
-        [&] { return limit > 0 && seconds() > limit; });
-    std::cout << label << ' ' << shape.pool << ": best " << progress.best_size
-              << " tickets at move " << progress.moves_at_best << "; " << progress.moves
-              << " moves in " << seconds() << " s\n";
+        [&] { return clock.over(); });
+    clock.report(label, shape.pool, progress);
     return 0;
 }
 

@@ -3,10 +3,9 @@
 // made for the part designs C(v,5,3), started from the part itself or a neighbour's.
 
 #include <array>
-#include <chrono>
-#include <iostream>
 
 #include "tools/search/command_line.h"
+#include "tools/search/run_clock.h"
 #include "tools/search/completion.h"
 #include "tools/search/cyclic_cooling.h"
 #include "tools/search/start_wheel.h"
@@ -51,11 +50,7 @@ int run_reheat(std::span<const std::string> args) {
                              given.integer("steps"), given.count("moves")};
     if (plan.steps < 1 || plan.cycle < static_cast<std::uint64_t>(plan.steps))
         throw usage_error("a cycle needs at least one move per step");
-    const auto began = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    };
-    const double limit = given.given("seconds") ? given.real("seconds") : 0.0;
+    const run_clock clock(given);
     const auto progress = anneal_cycles(
         moves, plan, rng,
         [&](const ticket_moves& m, std::uint64_t made) {
@@ -63,10 +58,8 @@ int run_reheat(std::span<const std::string> args) {
                         "by annealing with cyclic cooling (move " + std::to_string(made) + ")",
                         "command: " + given.record({{"moves", std::to_string(made)}}));
         },
-        [&] { return limit > 0 && seconds() > limit; });
-    std::cout << label << ' ' << shape.pool << ": best " << progress.best_size
-              << " tickets at move " << progress.moves_at_best << "; " << progress.moves
-              << " moves in " << seconds() << " s\n";
+        [&] { return clock.over(); });
+    clock.report(label, shape.pool, progress);
     return 0;
 }
 
