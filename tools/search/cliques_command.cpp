@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <numeric>
 #include <vector>
 
 #include "tools/search/anneal_core.h"
@@ -36,7 +37,7 @@ std::vector<int> part_sizes_of(std::string_view text) {
         const auto word = text.substr(0, comma);
         int n = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
-        if (error != std::errc{} || end != word.data() + word.size() || n < 1)
+        if (error != std::errc{} || end != word.data() + word.size() || n < 1 || n > 64)
             throw usage_error("--split is part sizes such as 11,11,12,14");
         sizes.push_back(n);
         if (comma == std::string_view::npos) return sizes;
@@ -60,10 +61,12 @@ int run_cliques(std::span<const std::string> args) {
     if (static_cast<int>(sizes.size()) >= shape.draw_size)
         throw usage_error("a draw of " + std::to_string(shape.draw_size) +
                           " needs at most " + std::to_string(shape.draw_size - 1) + " parts");
-    clique_cover cover(sizes, {});
-    if (cover.pool() != shape.pool)
-        throw usage_error("the parts hold " + std::to_string(cover.pool()) + " points, the pool " +
+    const int points = std::accumulate(sizes.begin(), sizes.end(), 0);
+    if (points != shape.pool)
+        throw usage_error("the parts hold " + std::to_string(points) + " points, the pool " +
                           std::to_string(shape.pool));
+    if (points > 64) throw usage_error("a pool holds at most 64 points");
+    clique_cover cover(sizes, {});
     portable_rng rng(given.count("seed"));
     complete_cliques(cover, rng);
     clique_moves moves(cover, given.integer("tabu"), given.real("wander"));
