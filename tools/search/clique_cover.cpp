@@ -29,7 +29,7 @@ std::size_t required_pairs(std::span<const int> part_sizes) {
 
 clique_cover::clique_cover(std::span<const int> part_sizes, std::span<const point_set> tickets)
     : pool_(std::accumulate(part_sizes.begin(), part_sizes.end(), 0)),
-      row_(64 * 64, -1),
+      row_(std::size_t{64} * 64, -1),
       held_(required_pairs(part_sizes), 0),
       uncovered_(required_pairs(part_sizes)) {
     int first = 0;
@@ -37,8 +37,8 @@ clique_cover::clique_cover(std::span<const int> part_sizes, std::span<const poin
         for (int b = first; b < first + n; ++b) {
             for (int a = first; a < b; ++a) {
                 const auto rank = static_cast<std::int32_t>(pairs_.size());
-                row_[static_cast<std::size_t>(a * 64 + b)] = rank;
-                row_[static_cast<std::size_t>(b * 64 + a)] = rank;
+                row_[pair_index(a, b)] = rank;
+                row_[pair_index(b, a)] = rank;
                 pairs_.push_back((point_set{1} << a) | (point_set{1} << b));
             }
         }
@@ -184,8 +184,8 @@ void clique_moves::accept() {
 
 bool clique_moves::shrink(portable_rng& rng) {
     if (cover_.size() <= 1) return false;
-    const auto best =
-        least_at_random(cover_.size(), [&](std::size_t i) { return cover_.lost_without(i); }, rng);
+    const auto best = least_at_random(
+        cover_.size(), [&](std::size_t i) { return cover_.lost_without(i); }, rng);
     cover_.drop_ticket(best);
     changed_at_[best] = changed_at_.back();
     changed_at_.pop_back();

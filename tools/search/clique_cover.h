@@ -43,7 +43,10 @@ class clique_cover {
 
   private:
     // The rank of a required pair, or -1 for a pair across parts.
-    std::int32_t row(int a, int b) const { return row_[static_cast<std::size_t>(a * 64 + b)]; }
+    std::int32_t row(int a, int b) const { return row_[pair_index(a, b)]; }
+    static std::size_t pair_index(int a, int b) {
+        return static_cast<std::size_t>(a) * 64 + static_cast<std::size_t>(b);
+    }
     void count_point(point_set others, int point, int step);
 
     int pool_ = 0;

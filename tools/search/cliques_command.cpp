@@ -59,8 +59,8 @@ int run_cliques(std::span<const std::string> args) {
     const auto sizes = part_sizes_of(given.text("split"));
     if (shape.minimum_match != 2) throw usage_error("cliques covers pairs: the label is 2/p");
     if (static_cast<int>(sizes.size()) >= shape.draw_size)
-        throw usage_error("a draw of " + std::to_string(shape.draw_size) +
-                          " needs at most " + std::to_string(shape.draw_size - 1) + " parts");
+        throw usage_error("a draw of " + std::to_string(shape.draw_size) + " needs at most " +
+                          std::to_string(shape.draw_size - 1) + " parts");
     const int points = std::accumulate(sizes.begin(), sizes.end(), 0);
     if (points != shape.pool)
         throw usage_error("the parts hold " + std::to_string(points) + " points, the pool " +

@@ -59,7 +59,7 @@ int run_parts(std::span<const std::string> args) {
                 std::to_string(part.draw_size) + " (" + std::to_string(design.ticket_count()) + ")";
     }
     save_proven(given.text("out"), label, shape.pool, join_parts(parts, designs),
-                 "from designs on parts " + from, "command: " + given.record());
+                "from designs on parts " + from, "command: " + given.record());
     return 0;
 }
 
@@ -74,8 +74,8 @@ int run_plane(std::span<const std::string> args) {
     if (q + 1 != ticket_size) throw usage_error("lines of five points need order 4");
     const int points = q * q + q + 1;
     save_proven(given.text("out"), "2/2", points, projective_plane_lines(q),
-                 "as the lines of the projective plane of order " + std::to_string(q),
-                 "command: " + given.record());
+                "as the lines of the projective plane of order " + std::to_string(q),
+                "command: " + given.record());
     return 0;
 }
 

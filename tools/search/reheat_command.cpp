@@ -5,9 +5,9 @@
 #include <array>
 
 #include "tools/search/command_line.h"
-#include "tools/search/run_clock.h"
 #include "tools/search/completion.h"
 #include "tools/search/cyclic_cooling.h"
+#include "tools/search/run_clock.h"
 #include "tools/search/start_wheel.h"
 #include "tools/search/subcommands.h"
 #include "tools/search/ticket_moves.h"
@@ -41,8 +41,8 @@ int run_reheat(std::span<const std::string> args) {
     const std::optional<std::string> start =
         given.given("start") ? std::optional(given.text("start")) : std::nullopt;
     const cover_space space(shape);
-    ticket_cover cover(space,
-                       start_tickets(shape, label, start, derivation_of(given.text("derive")), &rng));
+    ticket_cover cover(
+        space, start_tickets(shape, label, start, derivation_of(given.text("derive")), &rng));
     drop_redundant(cover);
     complete_cover(cover, rng, given.integer("samples"));
     ticket_moves moves(cover, {given.integer("tabu"), true, ticket_choice::random});

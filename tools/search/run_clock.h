@@ -24,9 +24,9 @@ class run_clock {
 
     // The run's last line: the best size, the budget that reproduces it, the moves and time.
     void report(std::string_view label, int pool, const anneal_progress& progress) const {
-        std::cout << label << ' ' << pool << ": best " << progress.best_size
-                  << " tickets at move " << progress.moves_at_best << "; " << progress.moves
-                  << " moves in " << seconds() << " s\n";
+        std::cout << label << ' ' << pool << ": best " << progress.best_size << " tickets at move "
+                  << progress.moves_at_best << "; " << progress.moves << " moves in " << seconds()
+                  << " s\n";
     }
 
   private:

@@ -11,7 +11,8 @@ derivation derivation_of(std::string_view name) {
     if (name == "delete") return derivation::delete_point;
     if (name == "narrow") return derivation::narrow;
     if (name == "replace") return derivation::replace_point;
-    throw wheel_io_error("a start is derived by delete, narrow or replace, not '" + std::string(name) + "'");
+    throw wheel_io_error("a start is derived by delete, narrow or replace, not '" +
+                         std::string(name) + "'");
 }
 
 std::vector<point_set> start_tickets(const cover_shape& shape, std::string_view label,

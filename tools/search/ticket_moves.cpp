@@ -109,8 +109,8 @@ void ticket_moves::drop(std::size_t index) {
 
 bool ticket_moves::shrink(portable_rng& rng) {
     if (cover_.size() <= 1) return false;
-    const auto best =
-        least_at_random(cover_.size(), [&](std::size_t i) { return cover_.uncovered_without(i); }, rng);
+    const auto best = least_at_random(
+        cover_.size(), [&](std::size_t i) { return cover_.uncovered_without(i); }, rng);
     drop(best);
     return true;
 }

@@ -92,14 +92,12 @@ void save_proven(const std::string& path, const std::string& label, int pool,
     if (!proves(wheel))
         throw wheel_io_error("the " + label + kind + " for pool " + std::to_string(pool) +
                              " fails its proof; not written");
-    const std::array<std::string, 2> comments{label + kind + " for pool " +
-                                                  std::to_string(pool) + ": " +
-                                                  std::to_string(wheel.ticket_count()) +
+    const std::array<std::string, 2> comments{label + kind + " for pool " + std::to_string(pool) +
+                                                  ": " + std::to_string(wheel.ticket_count()) +
                                                   " tickets " + how + ".",
                                               command};
     save_wheel(path, wheel, comments);
-    std::cout << label << ' ' << pool << ": " << wheel.ticket_count() << " tickets " << how
-              << '\n';
+    std::cout << label << ' ' << pool << ": " << wheel.ticket_count() << " tickets " << how << '\n';
 }
 
 }  // namespace wheelwright::search

@@ -45,6 +45,7 @@ TEST(CliqueCover, CountersAndProposedChangesFollowARecount) {
     const std::vector<int> sizes{4, 6, 7};
     portable_rng rng(5);
     std::vector<point_set> start;
+    start.reserve(6);
     for (int i = 0; i < 6; ++i)
         start.push_back(random_ticket(17, rng));
     clique_cover cover(sizes, start);
@@ -85,11 +86,11 @@ TEST(CliqueMoves, ReachTheStraddlingSizeAndRebuildItFromTheRecordedBudget) {
         complete_cliques(cover, rng);
         clique_moves moves(cover, 2, 0.05);
         std::vector<point_set> best;
-        const auto progress = anneal(moves, {0.2, budget, 10}, rng,
-                                     [&](const clique_moves& m, std::uint64_t) {
-                                         const auto t = m.cover().tickets();
-                                         best.assign(t.begin(), t.end());
-                                     });
+        const auto progress =
+            anneal(moves, {0.2, budget, 10}, rng, [&](const clique_moves& m, std::uint64_t) {
+                const auto t = m.cover().tickets();
+                best.assign(t.begin(), t.end());
+            });
         return std::pair{progress, best};
     };
     const auto [progress, best] = run(5'000'000);
