@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/search/anneal_core.h"
+#include "tools/search/tests/random_tickets.h"
 #include "tools/search/wheel_io.h"
 
 namespace wheelwright::search {
@@ -34,21 +35,10 @@ std::size_t uncovered_by_recount(std::span<const int> sizes, std::span<const poi
     return uncovered;
 }
 
-point_set random_ticket(int pool, portable_rng& rng) {
-    point_set ticket = 0;
-    while (std::popcount(ticket) < ticket_size)
-        ticket |= point_set{1} << rng.below(static_cast<std::uint64_t>(pool));
-    return ticket;
-}
-
 TEST(CliqueCover, CountersAndProposedChangesFollowARecount) {
     const std::vector<int> sizes{4, 6, 7};
     portable_rng rng(5);
-    std::vector<point_set> start;
-    start.reserve(6);
-    for (int i = 0; i < 6; ++i)
-        start.push_back(random_ticket(17, rng));
-    clique_cover cover(sizes, start);
+    clique_cover cover(sizes, random_tickets(17, 6, rng));
     for (int step = 0; step < 400; ++step) {
         if (step % 40 == 39) {
             const auto index = rng.index_below(cover.size());
