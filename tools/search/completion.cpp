@@ -38,6 +38,21 @@ point_set close_gap(point_set ticket, int point) {
     return (ticket & below) | ((ticket >> (point + 1)) << point);
 }
 
+// The point on fewest tickets, the highest of those tied.
+int point_on_fewest_tickets(std::span<const point_set> tickets, int pool) {
+    std::array<int, 64> holding{};
+    for (const auto t : tickets) {
+        for (point_set rest = t; rest; rest &= rest - 1)
+            ++holding[static_cast<std::size_t>(std::countr_zero(rest))];
+    }
+    int point = pool - 1;
+    for (int p = pool - 1; p >= 0; --p) {
+        if (holding[static_cast<std::size_t>(p)] < holding[static_cast<std::size_t>(point)])
+            point = p;
+    }
+    return point;
+}
+
 }  // namespace
 
 void complete_cover(ticket_cover& cover, portable_rng& rng, int samples) {
@@ -61,22 +76,32 @@ void complete_cover(ticket_cover& cover, portable_rng& rng, int samples) {
 
 std::vector<point_set> derive_tickets(std::vector<point_set> tickets, int from_pool, int to_pool) {
     for (int pool = from_pool; pool > to_pool; --pool) {
-        std::array<int, 64> holding{};
-        for (const auto t : tickets) {
-            for (point_set rest = t; rest; rest &= rest - 1)
-                ++holding[static_cast<std::size_t>(std::countr_zero(rest))];
-        }
-        int point = pool - 1;
-        for (int p = pool - 1; p >= 0; --p) {
-            if (holding[static_cast<std::size_t>(p)] < holding[static_cast<std::size_t>(point)])
-                point = p;
-        }
+        const int point = point_on_fewest_tickets(tickets, pool);
         const auto bit = point_set{1} << point;
         std::erase_if(tickets, [bit](point_set t) { return (t & bit) != 0; });
         for (auto& t : tickets)
             t = close_gap(t, point);
     }
     return tickets;
+}
+
+std::vector<point_set> replace_point(std::vector<point_set> tickets, int from_pool, int to_pool,
+                                     portable_rng& rng) {
+    for (int pool = from_pool; pool > to_pool; --pool) {
+        const int point = point_on_fewest_tickets(tickets, pool);
+        const auto bit = point_set{1} << point;
+        for (auto& t : tickets) {
+            if (t & bit) t = (t & ~bit) | random_point_outside(t | bit, pool, rng);
+            t = close_gap(t, point);
+        }
+    }
+    return tickets;
+}
+
+void drop_redundant(ticket_cover& cover) {
+    for (auto i = cover.size(); i-- > 0;) {
+        if (cover.uncovered_without(i) == 0) cover.drop_ticket(i);
+    }
 }
 
 }  // namespace wheelwright::search

@@ -18,4 +18,13 @@ void complete_cover(ticket_cover& cover, portable_rng& rng, int samples);
 // one); for a larger pool the tickets stay and the new points are left to completion.
 std::vector<point_set> derive_tickets(std::vector<point_set> tickets, int from_pool, int to_pool);
 
+// The same for a smaller pool without losing tickets: the point on fewest tickets goes, and each
+// ticket holding it takes a random point it lacks instead.
+std::vector<point_set> replace_point(std::vector<point_set> tickets, int from_pool, int to_pool,
+                                     portable_rng& rng);
+
+// Drops, last first, every ticket that covers no draw alone. A ticket kept stays needed: dropping
+// others only leaves it more to cover.
+void drop_redundant(ticket_cover& cover);
+
 }  // namespace wheelwright::search

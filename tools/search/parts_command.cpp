@@ -22,20 +22,8 @@ constexpr std::array<option_spec, 5> parts_options{{
     {"out", "", false, false, "wheel file to write"},
 }};
 
-void write_design(const std::string& out, const std::string& label, int pool,
-                  std::span<const point_set> tickets, const std::string& how,
-                  const std::string& command) {
-    const auto wheel = record_of(label, pool, tickets);
-    if (!proves(wheel))
-        throw wheel_io_error("the " + label + (label.ends_with("/5") ? " wheel" : " design") +
-                             " for pool " + std::to_string(pool) + " fails its proof; not written");
-    const std::array<std::string, 2> comments{
-        label + (label.ends_with("/5") ? " wheel" : " design") + " for pool " +
-            std::to_string(pool) + ": " + std::to_string(wheel.ticket_count()) + " tickets " + how +
-            ".",
-        command};
-    save_wheel(out, wheel, comments);
-    std::cout << label << ' ' << pool << ": " << wheel.ticket_count() << " tickets " << how << '\n';
+std::string two_digits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 int run_parts(std::span<const std::string> args) {
@@ -68,8 +56,8 @@ int run_parts(std::span<const std::string> args) {
         from += (from.empty() ? "" : " + ") + std::to_string(part.points) + ":" +
                 std::to_string(part.draw_size) + " (" + std::to_string(design.ticket_count()) + ")";
     }
-    write_design(given.text("out"), label, shape.pool, join_parts(parts, designs),
-                 "from designs on parts " + from, "command: " + given.record());
+    save_proven(given.text("out"), label, shape.pool, join_parts(parts, designs),
+                "from designs on parts " + from, "command: " + given.record());
     return 0;
 }
 
@@ -84,9 +72,9 @@ int run_plane(std::span<const std::string> args) {
     const int q = given.integer("order");
     if (q + 1 != ticket_size) throw usage_error("lines of five points need order 4");
     const int points = q * q + q + 1;
-    write_design(given.text("out"), "2/2", points, projective_plane_lines(q),
-                 "as the lines of the projective plane of order " + std::to_string(q),
-                 "command: " + given.record());
+    save_proven(given.text("out"), "2/2", points, projective_plane_lines(q),
+                "as the lines of the projective plane of order " + std::to_string(q),
+                "command: " + given.record());
     return 0;
 }
 

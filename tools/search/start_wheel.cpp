@@ -10,11 +10,14 @@ namespace wheelwright::search {
 derivation derivation_of(std::string_view name) {
     if (name == "delete") return derivation::delete_point;
     if (name == "narrow") return derivation::narrow;
-    throw wheel_io_error("a start is derived by delete or narrow, not '" + std::string(name) + "'");
+    if (name == "replace") return derivation::replace_point;
+    throw wheel_io_error("a start is derived by delete, narrow or replace, not '" +
+                         std::string(name) + "'");
 }
 
 std::vector<point_set> start_tickets(const cover_shape& shape, std::string_view label,
-                                     const std::optional<std::string>& path, derivation how) {
+                                     const std::optional<std::string>& path, derivation how,
+                                     portable_rng* rng) {
     if (!path) return {};
     const auto wheel = load_wheel(*path);
     if (wheel.label != label) {
@@ -25,6 +28,10 @@ std::vector<point_set> start_tickets(const cover_shape& shape, std::string_view 
         auto narrowed = wheel;
         narrowed.positions = narrow_wheel(wheel.positions, shape.pool);
         return tickets_of(narrowed);
+    }
+    if (how == derivation::replace_point && shape.pool < wheel.pool) {
+        if (!rng) throw wheel_io_error("this search cannot replace points of a start");
+        return replace_point(tickets_of(wheel), wheel.pool, shape.pool, *rng);
     }
     return derive_tickets(tickets_of(wheel), wheel.pool, shape.pool);
 }

@@ -31,6 +31,8 @@ subcommand regenerate_command();
 subcommand orbits_command();
 subcommand parts_command();
 subcommand plane_command();
+subcommand cliques_command();
+subcommand reheat_command();
 subcommand campaign_command();
 subcommand collect_command();
 

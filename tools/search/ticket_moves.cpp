@@ -109,19 +109,8 @@ void ticket_moves::drop(std::size_t index) {
 
 bool ticket_moves::shrink(portable_rng& rng) {
     if (cover_.size() <= 1) return false;
-    std::size_t best = 0;
-    std::size_t fewest = 0;
-    std::uint64_t ties = 0;
-    for (std::size_t i = 0; i < cover_.size(); ++i) {
-        const auto lost = cover_.uncovered_without(i);
-        if (i == 0 || lost < fewest) {
-            best = i;
-            fewest = lost;
-            ties = 1;
-        } else if (lost == fewest && rng.below(++ties) == 0) {
-            best = i;
-        }
-    }
+    const auto best = least_at_random(
+        cover_.size(), [&](std::size_t i) { return cover_.uncovered_without(i); }, rng);
     drop(best);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <filesystem>
+#include <iostream>
 
 #include "engine/guarantee_check.h"
 #include "engine/selection.h"
@@ -86,6 +87,22 @@ void save_text(const std::string& path, const std::string& text) {
 void save_wheel(const std::string& path, const wheel_record& wheel,
                 std::span<const std::string> comments) {
     save_text(path, format_wheel_file(wheel, comments));
+}
+
+void save_proven(const std::string& path, const std::string& label, int pool,
+                 std::span<const point_set> tickets, const std::string& how,
+                 const std::string& command) {
+    const auto wheel = record_of(label, pool, tickets);
+    const std::string kind = label.ends_with("/5") ? " wheel" : " design";
+    if (!proves(wheel))
+        throw wheel_io_error("the " + label + kind + " for pool " + std::to_string(pool) +
+                             " fails its proof; not written");
+    const std::array<std::string, 2> comments{label + kind + " for pool " + std::to_string(pool) +
+                                                  ": " + std::to_string(wheel.ticket_count()) +
+                                                  " tickets " + how + ".",
+                                              command};
+    save_wheel(path, wheel, comments);
+    std::cout << label << ' ' << pool << ": " << wheel.ticket_count() << " tickets " << how << '\n';
 }
 
 }  // namespace wheelwright::search

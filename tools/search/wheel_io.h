@@ -44,6 +44,12 @@ bool proves(const wheel_record& wheel);
 void save_wheel(const std::string& path, const wheel_record& wheel,
                 std::span<const std::string> comments);
 
+// Proves the tickets as a wheel or design of `label` and writes them with two comments: what
+// they are, made `how`, and the command line that rebuilds them; prints the size found.
+void save_proven(const std::string& path, const std::string& label, int pool,
+                 std::span<const point_set> tickets, const std::string& how,
+                 const std::string& command);
+
 // Replaces a file's text whole, as save_wheel does.
 void save_text(const std::string& path, const std::string& text);
 

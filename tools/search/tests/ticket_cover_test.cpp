@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/search/rng.h"
+#include "tools/search/tests/random_tickets.h"
 #include "tools/search/ticket_moves.h"
 
 namespace wheelwright::search {
@@ -32,21 +33,6 @@ std::vector<std::uint32_t> uncovered_of(const ticket_cover& cover) {
         uncovered.push_back(cover.uncovered_draw(i));
     std::sort(uncovered.begin(), uncovered.end());
     return uncovered;
-}
-
-point_set random_ticket(int pool, portable_rng& rng) {
-    point_set ticket = 0;
-    while (std::popcount(ticket) < ticket_size)
-        ticket |= point_set{1} << rng.below(static_cast<std::uint64_t>(pool));
-    return ticket;
-}
-
-std::vector<point_set> random_tickets(int pool, int count, portable_rng& rng) {
-    std::vector<point_set> tickets;
-    tickets.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        tickets.push_back(random_ticket(pool, rng));
-    return tickets;
 }
 
 class TicketCover : public ::testing::TestWithParam<cover_shape> {};

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// `reheat`: annealing single tickets under cyclic cooling, descending on every covered wheel;
+// made for the part designs C(v,5,3), started from the part itself or a neighbour's.
+
+#include <array>
+
+#include "tools/search/command_line.h"
+#include "tools/search/completion.h"
+#include "tools/search/cyclic_cooling.h"
+#include "tools/search/run_clock.h"
+#include "tools/search/start_wheel.h"
+#include "tools/search/subcommands.h"
+#include "tools/search/ticket_moves.h"
+#include "tools/search/wheel_io.h"
+
+namespace wheelwright::search {
+namespace {
+
+constexpr std::array<option_spec, 14> reheat_options{{
+    {"label", "", true, false, "guarantee, e.g. 3/3"},
+    {"pool", "", true, false, "pool size"},
+    {"start", "", true, true, "wheel file to begin from, of this pool or a larger one"},
+    {"derive", "replace", true, false, "replace/delete/narrow: how a larger pool's start shrinks"},
+    {"seed", "1", true, false, "seed of the random generator"},
+    {"moves", "", true, false, "move budget"},
+    {"hot", "0.35", true, false, "temperature at the start of each cycle"},
+    {"cold", "0.1", true, false, "temperature at its end"},
+    {"cycle", "20000000", true, false, "moves from hot to cold"},
+    {"steps", "50", true, false, "temperatures in a cycle"},
+    {"tabu", "20", true, false, "moves before a changed ticket may change again"},
+    {"samples", "64", true, false, "tickets weighed per step of the greedy completion"},
+    {"out", "", false, false, "wheel file, rewritten as smaller covering wheels are found"},
+    {"seconds", "", false, true, "end the run after this long (the record keeps the moves made)"},
+}};
+
+int run_reheat(std::span<const std::string> args) {
+    const options given("reheat", reheat_options, args);
+    const auto& label = given.text("label");
+    const auto shape = shape_of(label, given.integer("pool"));
+    portable_rng rng(given.count("seed"));
+    const std::optional<std::string> start =
+        given.given("start") ? std::optional(given.text("start")) : std::nullopt;
+    const cover_space space(shape);
+    ticket_cover cover(
+        space, start_tickets(shape, label, start, derivation_of(given.text("derive")), &rng));
+    drop_redundant(cover);
+    complete_cover(cover, rng, given.integer("samples"));
+    ticket_moves moves(cover, {given.integer("tabu"), true, ticket_choice::random});
+    const cooling_cycle plan{given.real("hot"), given.real("cold"), given.count("cycle"),
+                             given.integer("steps"), given.count("moves")};
+    if (plan.steps < 1 || plan.cycle < static_cast<std::uint64_t>(plan.steps))
+        throw usage_error("a cycle needs at least one move per step");
+    const run_clock clock(given);
+    const auto progress = anneal_cycles(
+        moves, plan, rng,
+        [&](const ticket_moves& m, std::uint64_t made) {
+            save_proven(given.text("out"), label, shape.pool, m.cover().tickets(),
+                        "by annealing with cyclic cooling (move " + std::to_string(made) + ")",
+                        "command: " + given.record({{"moves", std::to_string(made)}}));
+        },
+        [&] { return clock.over(); });
+    clock.report(label, shape.pool, progress);
+    return 0;
+}
+
+std::string reheat_usage() {
+    return describe_options(reheat_options);
+}
+
+}  // namespace
+
+subcommand reheat_command() {
+    return {"reheat",
+            "anneal single tickets under cyclic cooling, descending on every covered wheel",
+            reheat_usage, run_reheat};
+}
+
+}  // namespace wheelwright::search
