@@ -19,15 +19,18 @@ namespace {
 
 constexpr std::array<option_spec, 10> cliques_options{{
     {"label", "", true, false, "guarantee, 2/p: p points drawn meet a ticket in two"},
-    {"pool", "", true, false, "pool size: the parts' sizes add up to it"},
+    {"pool", "", true, false, "pool size: the parts' sizes add up to it", false, whole_number},
     {"split", "", true, false, "the parts' sizes, e.g. 11,11,12,14 (at most p - 1 parts)"},
-    {"seed", "1", true, false, "seed of the random generator"},
-    {"moves", "", true, false, "move budget"},
-    {"temperature", "0.5", true, false, "fixed Metropolis temperature"},
-    {"tabu", "2", true, false, "moves before a changed ticket may change again"},
-    {"wander", "0.05", true, false, "chance that a random ticket takes the pair's point"},
+    {"seed", "1", true, false, "seed of the random generator", false, non_negative_whole},
+    {"moves", "", true, false, "move budget", false, non_negative_whole},
+    {"temperature", "0.5", true, false, "fixed Metropolis temperature", false, positive_real},
+    {"tabu", "2", true, false, "moves before a changed ticket may change again", false,
+     non_negative_whole},
+    {"wander", "0.05", true, false, "chance that a random ticket takes the pair's point", false,
+     non_negative_real},
     {"out", "", false, false, "wheel file, rewritten as smaller covers are found"},
-    {"seconds", "", false, true, "end the run after this long (the record keeps the moves made)"},
+    {"seconds", "", false, true, "end the run after this long (the record keeps the moves made)",
+     false, non_negative_real},
 }};
 
 std::vector<int> part_sizes_of(std::string_view text) {
@@ -92,7 +95,7 @@ std::string cliques_usage() {
 
 subcommand cliques_command() {
     return {"cliques", "a cover of the pairs inside each part of a split pool, annealed",
-            cliques_usage, run_cliques};
+            cliques_usage, run_cliques, cliques_options};
 }
 
 }  // namespace wheelwright::search

@@ -22,10 +22,6 @@ constexpr std::array<option_spec, 5> parts_options{{
     {"out", "", false, false, "wheel file to write"},
 }};
 
-std::string two_digits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 int run_parts(std::span<const std::string> args) {
     const options given("parts", parts_options, args);
     const auto& label = given.text("label");

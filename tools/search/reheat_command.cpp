@@ -18,19 +18,22 @@ namespace {
 
 constexpr std::array<option_spec, 14> reheat_options{{
     {"label", "", true, false, "guarantee, e.g. 3/3"},
-    {"pool", "", true, false, "pool size"},
+    {"pool", "", true, false, "pool size", false, whole_number},
     {"start", "", true, true, "wheel file to begin from, of this pool or a larger one"},
     {"derive", "replace", true, false, "replace/delete/narrow: how a larger pool's start shrinks"},
-    {"seed", "1", true, false, "seed of the random generator"},
-    {"moves", "", true, false, "move budget"},
-    {"hot", "0.35", true, false, "temperature at the start of each cycle"},
-    {"cold", "0.1", true, false, "temperature at its end"},
-    {"cycle", "20000000", true, false, "moves from hot to cold"},
-    {"steps", "50", true, false, "temperatures in a cycle"},
-    {"tabu", "20", true, false, "moves before a changed ticket may change again"},
-    {"samples", "64", true, false, "tickets weighed per step of the greedy completion"},
+    {"seed", "1", true, false, "seed of the random generator", false, non_negative_whole},
+    {"moves", "", true, false, "move budget", false, non_negative_whole},
+    {"hot", "0.35", true, false, "temperature at the start of each cycle", false, positive_real},
+    {"cold", "0.1", true, false, "temperature at its end", false, positive_real},
+    {"cycle", "20000000", true, false, "moves from hot to cold", false, positive_whole},
+    {"steps", "50", true, false, "temperatures in a cycle", false, positive_whole},
+    {"tabu", "20", true, false, "moves before a changed ticket may change again", false,
+     non_negative_whole},
+    {"samples", "64", true, false, "tickets weighed per step of the greedy completion", false,
+     positive_whole},
     {"out", "", false, false, "wheel file, rewritten as smaller covering wheels are found"},
-    {"seconds", "", false, true, "end the run after this long (the record keeps the moves made)"},
+    {"seconds", "", false, true, "end the run after this long (the record keeps the moves made)",
+     false, non_negative_real},
 }};
 
 int run_reheat(std::span<const std::string> args) {
@@ -72,7 +75,7 @@ std::string reheat_usage() {
 subcommand reheat_command() {
     return {"reheat",
             "anneal single tickets under cyclic cooling, descending on every covered wheel",
-            reheat_usage, run_reheat};
+            reheat_usage, run_reheat, reheat_options};
 }
 
 }  // namespace wheelwright::search
