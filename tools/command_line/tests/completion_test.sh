@@ -30,7 +30,7 @@ expect() {
 }
 
 expect "anneal" "$search" wheelwright-search ann
-expect "record regenerate" "$search" wheelwright-search re
+expect "record regenerate reheat" "$search" wheelwright-search re
 expect "--temperature --tabu" "$search" wheelwright-search anneal --t
 expect "--quick" "$search" wheelwright-search regenerate --qu
 expect "" "$search" wheelwright-search anneal --out ""
