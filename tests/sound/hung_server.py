@@ -26,7 +26,7 @@ import hear_clicks as heard  # noqa: E402
 
 # The value of the number stepper on the options screen, between its - and + buttons: it
 # changes with every press of +, and with the screen.
-VALUE_BOX = (100, 262, 160, 44)
+VALUE_BOX = (100, 306, 160, 44)
 # The splash screen gives way to the title after 7 s.
 TITLE_AFTER_S = 8.5
 
