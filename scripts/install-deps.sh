@@ -12,7 +12,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window
     libgtest-dev libbenchmark-dev
-    coinor-cbc
+    coinor-cbc parallel rsync
     dbus-daemon
     xvfb xdotool x11-apps imagemagick
     x11-utils libxcb1-dev

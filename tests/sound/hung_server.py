@@ -25,24 +25,10 @@ sys.dont_write_bytecode = True
 import hear_clicks as heard  # noqa: E402
 
 # The value of the number stepper on the options screen, between its - and + buttons: it
-# changes with every press of +, and with the screen.
-VALUE_BOX = (100, 306, 160, 44)
+# changes with every press of +, and with the screen. It stands on the row of its buttons.
+VALUE_BOX = (100, heard.BUTTONS["n_mas"][1] - 22, 160, 44)
 # The splash screen gives way to the title after 7 s.
 TITLE_AFTER_S = 8.5
-
-
-def own_display():
-    """Xvfb on the first free display, which it picks and names itself."""
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "360x640x24",
-                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as named:
-        number = named.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    os.environ["DISPLAY"] = f":{number}"
-    return server
 
 
 class Screen:
@@ -169,7 +155,6 @@ def main():
     parser.add_argument("--max-onset-ms", type=float, default=100)
     args = parser.parse_args()
     server = int(os.environ["AUDIO_SERVER_PID"])
-    display = own_display()
     recorder = heard.Recorder(args.sink)   # connected while the server answers
     runs = []
     try:
@@ -216,8 +201,6 @@ def main():
         except ProcessLookupError:
             pass
         recorder.stop()
-        display.terminate()
-        display.wait(timeout=10)
 
     samples = array.array("h", bytes(recorder.data[: len(recorder.data) // 2 * 2]))
     onsets = [recorder.arrival(a) for a, _, _, _ in heard.sounds(samples)]

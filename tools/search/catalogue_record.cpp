@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "tools/search/command_line.h"
 #include "tools/search/published_counts.h"
 #include "tools/search/wheel_io.h"
 
@@ -44,6 +45,19 @@ std::vector<catalogue_entry> read_catalogue(const std::string& folder) {
         return std::tie(a.label, a.pool) < std::tie(b.label, b.pool);
     });
     return entries;
+}
+
+std::optional<parsed_command> parse_command(std::string_view text) {
+    const auto words = split_command(text);
+    if (words.size() < 2 || words[0] != "wheelwright-search" || words.size() % 2 != 0)
+        return std::nullopt;
+    parsed_command parsed{words[1], {}};
+    for (std::size_t i = 2; i + 1 < words.size(); i += 2) {
+        if (!words[i].starts_with("--") ||
+            !parsed.values.emplace(words[i].substr(2), words[i + 1]).second)
+            return std::nullopt;
+    }
+    return parsed;
 }
 
 std::string size_list(const std::vector<catalogue_entry>& entries) {

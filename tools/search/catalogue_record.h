@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ std::vector<catalogue_entry> read_catalogue(const std::string& folder);
 
 // The recorded command of a data file's text: its "# command: " comment, or empty.
 std::string recorded_command(std::string_view text);
+
+// A command's options by name ("--seed 3" gives seed -> 3), and its subcommand.
+struct parsed_command {
+    std::string subcommand;
+    std::map<std::string, std::string> values;
+};
+// Nothing when the text is not a wheelwright-search command of `--name value` pairs.
+std::optional<parsed_command> parse_command(std::string_view text);
 
 // The Markdown rows of every key whose size differs from its published count, above or below.
 std::string size_list(const std::vector<catalogue_entry>& entries);

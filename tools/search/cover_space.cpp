@@ -23,16 +23,16 @@ cover_space::cover_space(cover_shape shape) : shape_(shape) {
     draws_per_subset_ = binomial(shape.pool - t, shape.draw_size - t);
     const auto draws = binomial(shape.pool, shape.draw_size);
     draw_masks_.reserve(draws);
-    draws_of_subset_.resize(subset_count_ * draws_per_subset_);
+    draw_ranks_.resize(subset_count_ * draws_per_subset_);
     std::vector<std::uint32_t> filled(subset_count_, 0);
-    const point_set everything = (point_set{1} << shape.pool) - 1;
+    everything_ = (point_set{1} << shape.pool) - 1;
     // Visiting in Gosper order lists the draws by ascending colex rank.
-    for_each_subset(everything, shape.draw_size, [&](point_set draw) {
+    for_each_subset(everything_, shape.draw_size, [&](point_set draw) {
         const auto rank = static_cast<std::uint32_t>(draw_masks_.size());
         draw_masks_.push_back(draw);
         for_each_subset(draw, t, [&](point_set subset) {
             const auto s = colex_rank(subset);
-            draws_of_subset_[s * draws_per_subset_ + filled[s]++] = {rank, draw};
+            draw_ranks_[s * draws_per_subset_ + filled[s]++] = rank;
         });
     });
 }

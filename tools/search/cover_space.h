@@ -73,38 +73,32 @@ void for_each_subset(point_set set, int size, Visit&& visit) {
         for (std::uint64_t c = choice; c; c &= c - 1)
             subset |= members[std::countr_zero(c)];
         visit(subset);
-        const std::uint64_t low = choice & (0 - choice);
-        const std::uint64_t ripple = choice + low;
-        choice = (((ripple ^ choice) >> 2) / low) | ripple;
+        // The division of the textbook form by `low`, a power of two, is a shift.
+        const std::uint64_t ripple = choice + (choice & (0 - choice));
+        choice = ((ripple ^ choice) >> (2 + std::countr_zero(choice))) | ripple;
     }
 }
 
-// The number of positions in a set. std::popcount becomes a library call on machines the build
-// may not assume POPCNT of; this runs in the innermost loops.
+// The number of positions in a set. Without a target that has POPCNT, std::popcount becomes a
+// library call; the search's own builds may name one (the native preset), the default build
+// keeps these few instructions, which run on any x86-64 and rank with the library call.
 constexpr int point_count(point_set set) {
+#if defined(__POPCNT__)
+    return std::popcount(set);
+#else
     set = set - ((set >> 1) & 0x5555555555555555ULL);
     set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
     set = (set + (set >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
     return static_cast<int>((set * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
-// The `count` lowest positions of a set.
-constexpr point_set lowest_points(point_set set, int count) {
-    point_set lowest = 0;
-    for (int i = 0; i < count && set; ++i, set &= set - 1)
-        lowest |= set & (0 - set);
-    return lowest;
-}
-
-// A draw as listed under one of its t-subsets: its rank and its positions, side by side so a
-// walk along the list reads memory in order.
-struct held_draw {
-    std::uint32_t rank = 0;
-    point_set draw = 0;
-};
-
-// The draws of a shape and its t-subsets (t = minimum_match), ranked, with the draws that hold
-// each t-subset listed once, so that a counter change at a t-subset reaches its draws directly.
+// The draws of a shape and its t-subsets (t = minimum_match), ranked, with the ranks of the draws
+// that hold each t-subset listed once, so that a counter change at a t-subset reaches its draws
+// directly. Only ranks are stored: the j-th draw holding a subset is the subset joined with the
+// j-th choice of the other positions in Gosper (colex) order, which is also ascending draw rank,
+// so the walk rebuilds each draw's positions as it goes. Four bytes an entry instead of sixteen
+// keeps the table of a "4/5" pool of 28 at 2 MB, near the cache, rather than 8 MB.
 class cover_space {
   public:
     explicit cover_space(cover_shape shape);
@@ -114,8 +108,37 @@ class cover_space {
     std::size_t subset_count() const { return subset_count_; }
     std::size_t lower_subset_count() const { return lower_subset_count_; }
     point_set draw(std::uint32_t rank) const { return draw_masks_[rank]; }
-    std::span<const held_draw> draws_holding(std::uint32_t subset_rank) const {
-        return {draws_of_subset_.data() + subset_rank * draws_per_subset_, draws_per_subset_};
+    std::span<const point_set> draws() const { return draw_masks_; }
+    // How many draws for_each_draw_holding visits for one subset.
+    std::size_t draws_per_subset() const { return draws_per_subset_; }
+
+    point_set everything() const { return everything_; }
+    // Whether a draw holds one position beyond a t-subset ("4/5", and every part of draw size
+    // t + 1): the draws holding a subset are then the subset with each other position added.
+    bool single_extra() const { return shape_.draw_size - shape_.minimum_match == 1; }
+    // The ranks of the draws holding the t-subset, by ascending rank.
+    std::span<const std::uint32_t> ranks_holding(point_set subset) const {
+        return {draw_ranks_.data() + std::size_t{colex_rank(subset)} * draws_per_subset_,
+                draws_per_subset_};
+    }
+
+    // Calls visit(rank, draw) for every draw holding the t-subset, by ascending rank; a visit
+    // returning false ends the walk.
+    template <typename Visit>
+    void for_each_draw_holding(point_set subset, Visit&& visit) const {
+        const std::uint32_t* rank = ranks_holding(subset).data();
+        const point_set others = everything_ & ~subset;
+        if (single_extra()) {
+            // The common case ("4/5", and every part of draw size t + 1) walks single positions.
+            for (point_set rest = others; rest; rest &= rest - 1) {
+                if (!visit(*rank++, subset | (rest & (0 - rest)))) return;
+            }
+            return;
+        }
+        bool going = true;
+        for_each_subset(others, shape_.draw_size - shape_.minimum_match, [&](point_set extra) {
+            if (going) going = visit(*rank++, subset | extra);
+        });
     }
     // How many t-subsets a set of m positions holds: its weight in a draw's cover count.
     int subsets_in(int m) const { return subsets_in_[static_cast<std::size_t>(m)]; }
@@ -124,13 +147,14 @@ class cover_space {
 
   private:
     cover_shape shape_;
+    point_set everything_ = 0;
     std::size_t subset_count_ = 0;
     std::size_t lower_subset_count_ = 0;
     std::size_t draws_per_subset_ = 0;
     std::vector<point_set> draw_masks_;
     std::array<int, 65> subsets_in_{};
     std::array<int, 65> lower_subsets_in_{};
-    std::vector<held_draw> draws_of_subset_;
+    std::vector<std::uint32_t> draw_ranks_;
 };
 
 }  // namespace wheelwright::search

@@ -57,4 +57,9 @@ std::vector<point_set> join_parts(std::span<const pool_part> parts,
     return tickets;
 }
 
+std::string part_design_path(const std::string& folder, int minimum_match, const pool_part& part) {
+    return folder + "/" + std::to_string(minimum_match) + "_" + std::to_string(part.draw_size) +
+           (part.points < 10 ? "_0" : "_") + std::to_string(part.points) + ".wheels";
+}
+
 }  // namespace wheelwright::search

@@ -27,6 +27,9 @@ bool split_serves(std::span<const pool_part> parts, int draw_size);
 // The label of the design a part needs: "t/d".
 std::string part_label(int minimum_match, const pool_part& part);
 
+// The file of a part's design in a folder of designs: "FOLDER/T_D_NN.wheels".
+std::string part_design_path(const std::string& folder, int minimum_match, const pool_part& part);
+
 // The part designs' tickets placed side by side: part i's positions follow those of parts
 // before it.
 std::vector<point_set> join_parts(std::span<const pool_part> parts,

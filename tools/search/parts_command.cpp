@@ -22,10 +22,6 @@ constexpr std::array<option_spec, 5> parts_options{{
     {"out", "", false, false, "wheel file to write"},
 }};
 
-std::string two_digits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 void write_design(const std::string& out, const std::string& label, int pool,
                   std::span<const point_set> tickets, const std::string& how,
                   const std::string& command) {
@@ -60,9 +56,7 @@ int run_parts(std::span<const std::string> args) {
     std::string from;
     for (const auto& part : parts) {
         const auto part_guarantee = part_label(shape.minimum_match, part);
-        const auto path = given.text("designs") + "/" + std::to_string(shape.minimum_match) + "_" +
-                          std::to_string(part.draw_size) + "_" + two_digits(part.points) +
-                          ".wheels";
+        const auto path = part_design_path(given.text("designs"), shape.minimum_match, part);
         const auto design = load_wheel(path);
         if (design.label != part_guarantee || design.pool != part.points)
             throw wheel_io_error(std::string(path)

@@ -2,6 +2,7 @@
 // `regenerate`: reruns the command recorded in every data file, in parallel, and compares what
 // it writes with the committed file byte for byte.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -13,18 +14,22 @@
 #include "tools/search/catalogue_record.h"
 #include "tools/search/child_process.h"
 #include "tools/search/command_line.h"
+#include "tools/search/record_chain.h"
 #include "tools/search/subcommands.h"
 #include "tools/search/wheel_io.h"
 
 namespace wheelwright::search {
 namespace {
 
-constexpr std::array<option_spec, 5> regenerate_options{{
+constexpr std::array<option_spec, 6> regenerate_options{{
     {"wheels", "engine/wheels", false, false, "folder of the data files, from the project root"},
     {"jobs", "1", false, false, "commands run at once", false, positive_whole},
     {"quick", "", false, true, "only the cheap records (every budget at most 2,000,000)", true},
     {"key", "", false, true, "only this key, e.g. 4/5:20"},
     {"readme", "", false, true, "file whose regenerate table is rewritten with the results"},
+    {"chains", "on", false, false,
+     "on/off/only: also (only: just) require every chain of inputs to begin in a command that "
+     "reads no stored wheel"},
 }};
 
 // The options that bound a recorded run's work; a quick regeneration takes only records whose
@@ -161,11 +166,30 @@ std::string table_of(const std::vector<job>& jobs) {
     return rows;
 }
 
+// A record rebuilds only what its inputs give it; a chain of inputs that begins in a file no
+// command makes cannot be rebuilt from nothing. Each such record is listed with what it rests on.
+bool chains_begin_in_commands(const std::vector<job>& jobs) {
+    std::vector<std::string> records;
+    records.reserve(jobs.size());
+    for (const auto& j : jobs)
+        records.push_back(j.entry.file);
+    const auto breaks = broken_chains(records);
+    if (breaks.empty()) return true;
+    std::cout << "\nChains of inputs that begin in a stored wheel no command makes:\n";
+    for (const auto& b : breaks)
+        std::cout << "  " << b.record << " rests on " << b.root << " (" << b.why << ")\n";
+    return false;
+}
+
 int run_regenerate(std::span<const std::string> args) {
     const options given("regenerate", regenerate_options, args);
+    const auto& chains = given.text("chains");
+    if (chains != "on" && chains != "off" && chains != "only")
+        throw usage_error("--chains is on, off or only, not '" + chains + "'");
     const int parallel = given.integer("jobs");
     const private_folder folder("regenerate");
     auto jobs = plan_jobs(given, folder);
+    if (chains == "only") return chains_begin_in_commands(jobs) ? 0 : 1;
     run_jobs(jobs, parallel);
     const auto table = table_of(jobs);
     std::cout << table;
@@ -173,10 +197,10 @@ int run_regenerate(std::span<const std::string> args) {
         const auto& readme = given.text("readme");
         save_text(readme, replace_between(read_text(readme), table_begin, table_end, table));
     }
-    for (const auto& j : jobs) {
-        if (j.result != "identical") return 1;
-    }
-    return 0;
+    bool sound =
+        std::all_of(jobs.begin(), jobs.end(), [](const job& j) { return j.result == "identical"; });
+    if (chains == "on") sound = chains_begin_in_commands(jobs) && sound;
+    return sound ? 0 : 1;
 }
 
 std::string regenerate_usage() {

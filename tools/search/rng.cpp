@@ -37,10 +37,11 @@ std::uint64_t portable_rng::next() {
 
 std::uint64_t portable_rng::below(std::uint64_t bound) {
     // Values under 2^64 mod bound would make the low residues likelier; they are drawn again.
-    const std::uint64_t threshold = (0 - bound) % bound;
+    // That threshold is below the bound, so a value at or above the bound passes without it:
+    // one division instead of two, and the same stream.
     for (;;) {
         const std::uint64_t r = next();
-        if (r >= threshold) return r % bound;
+        if (r >= bound || r >= (0 - bound) % bound) return r % bound;
     }
 }
 

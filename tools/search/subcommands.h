@@ -31,5 +31,7 @@ subcommand regenerate_command();
 subcommand orbits_command();
 subcommand parts_command();
 subcommand plane_command();
+subcommand campaign_command();
+subcommand collect_command();
 
 }  // namespace wheelwright::search

@@ -9,9 +9,11 @@ namespace wheelwright::search {
 ticket_cover::ticket_cover(const cover_space& space, std::span<const point_set> tickets)
     : space_(space),
       draw_cover_(space.draw_count(), 0),
-      uncovered_(space.draw_count()),
+      uncovered_(space.draw_count(), space.draws()),
       through_lower_(space.lower_subset_count()),
-      seen_(space.draw_count(), 0) {
+      seen_(space.draw_count(), 0),
+      scan_limit_(2 * space.draws_per_subset() *
+                  static_cast<std::size_t>(space.lower_subsets_in(ticket_size - 1))) {
     for (const auto t : tickets)
         add_ticket(t);
 }
@@ -31,9 +33,10 @@ void ticket_cover::count_subsets(point_set ticket, point_set through, int step) 
     const int t = space_.shape().minimum_match;
     const int fixed = point_count(through);
     for_each_subset(ticket & ~through, t - fixed, [&](point_set rest) {
-        const auto s = colex_rank(rest | through);
-        for (const auto& held : space_.draws_holding(s))
-            set_draw_cover(held.rank, step);
+        space_.for_each_draw_holding(rest | through, [&](std::uint32_t draw, point_set) {
+            set_draw_cover(draw, step);
+            return true;
+        });
     });
 }
 
@@ -89,28 +92,73 @@ void ticket_cover::swap_point(std::size_t index, point_set out, point_set in) {
 // A draw holding r and c points of the rest of the ticket loses C(c, t-1) incidences when r
 // goes, and one holding a gains as many when a comes; a draw holding both keeps its count. A
 // draw stands under several of the changing t-subsets when c > t-1; it is counted under the one
-// made of its lowest t-1 points of the rest.
+// made of its lowest t-1 points of the rest, that is when none of its further points of the
+// rest lies below the highest point of `lower`.
 std::ptrdiff_t ticket_cover::swap_change(std::size_t index, point_set out, point_set in) const {
     const int t = space_.shape().minimum_match;
     const auto rest = tickets_[index] & ~out;
     std::ptrdiff_t change = 0;
     const auto walk = [&](point_set moving, point_set other, auto&& count) {
         for_each_subset(rest, t - 1, [&](point_set lower) {
-            for (const auto& held : space_.draws_holding(colex_rank(lower | moving))) {
-                if (held.draw & other) continue;
-                const auto shared = held.draw & rest;
-                if (shared != lower && lowest_points(shared, t - 1) != lower) continue;
-                count(held.rank, point_count(shared));
-            }
+            const point_set below_top = lower == 0 ? 0 : std::bit_floor(lower) - 1;
+            space_.for_each_draw_holding(lower | moving, [&](std::uint32_t d, point_set draw) {
+                if (draw & other) return true;
+                const auto further = draw & rest & ~lower;
+                if (further & below_top) return true;
+                count(d, t - 1 + (further == 0 ? 0 : point_count(further)));
+                return true;
+            });
         });
     };
-    walk(out, in, [&](std::uint32_t d, int shared) {
-        if (draw_cover_[d] == space_.lower_subsets_in(shared)) ++change;
-    });
+    if (space_.single_extra()) {
+        change += count_through_single(rest, out, in, true);
+    } else {
+        walk(out, in, [&](std::uint32_t d, int shared) {
+            if (draw_cover_[d] == space_.lower_subsets_in(shared)) ++change;
+        });
+    }
+    // An uncovered draw holding `in` and t-1 points of the rest becomes covered (it cannot hold
+    // `out` as well: it would be covered already). With few uncovered draws, reading them in a
+    // row is cheaper than walking the draws through `in`; both count the same draws.
+    if (uncovered_.size() <= scan_limit_) {
+        for (const auto draw : uncovered_.keys()) {
+            if ((draw & in) && point_count(draw & rest) >= t - 1) --change;
+        }
+        return change;
+    }
+    if (space_.single_extra()) return change - count_through_single(rest, in, out, false);
     walk(in, out, [&](std::uint32_t d, int) {
         if (draw_cover_[d] == 0) --change;
     });
     return change;
+}
+
+// swap_change's walk when a draw is a t-subset and one more position: the draws through
+// lower | moving are that set with each other position e added. All but a few hold no further
+// point of the rest, so one tight loop counts them all as such, and the few (e = other, e in the
+// rest) are corrected afterwards. Losing: draws that lose their last incidences; gaining:
+// uncovered draws.
+std::ptrdiff_t ticket_cover::count_through_single(point_set rest, point_set moving, point_set other,
+                                                  bool losing) const {
+    const int t = space_.shape().minimum_match;
+    const auto plain = static_cast<std::uint16_t>(losing ? space_.lower_subsets_in(t - 1) : 0);
+    const auto fuller = static_cast<std::uint16_t>(losing ? space_.lower_subsets_in(t) : 0);
+    std::ptrdiff_t found = 0;
+    for_each_subset(rest, t - 1, [&](point_set lower) {
+        const auto subset = lower | moving;
+        const auto ranks = space_.ranks_holding(subset);
+        for (const auto d : ranks)
+            found += draw_cover_[d] == plain;
+        const point_set others = space_.everything() & ~subset;
+        const point_set below_top = lower == 0 ? 0 : std::bit_floor(lower) - 1;
+        for (point_set special = (rest & ~lower) | other; special; special &= special - 1) {
+            const auto e = special & (0 - special);
+            const auto d = ranks[static_cast<std::size_t>(point_count(others & (e - 1)))];
+            found -= draw_cover_[d] == plain;
+            if (e != other && !(e & below_top)) found += draw_cover_[d] == fuller;
+        }
+    });
+    return found;
 }
 
 void ticket_cover::begin_walk() {
@@ -125,11 +173,12 @@ std::size_t ticket_cover::uncovered_without(std::size_t index) {
     std::size_t lost = 0;
     begin_walk();
     for_each_subset(ticket, space_.shape().minimum_match, [&](point_set subset) {
-        for (const auto& held : space_.draws_holding(colex_rank(subset))) {
-            if (!first_visit(held.rank)) continue;
-            const int own = space_.subsets_in(point_count(ticket & held.draw));
-            if (draw_cover_[held.rank] == own) ++lost;
-        }
+        space_.for_each_draw_holding(subset, [&](std::uint32_t d, point_set draw) {
+            if (!first_visit(d)) return true;
+            const int own = space_.subsets_in(point_count(ticket & draw));
+            if (draw_cover_[d] == own) ++lost;
+            return true;
+        });
     });
     return lost;
 }
@@ -140,13 +189,11 @@ bool ticket_cover::redundant_beside(std::size_t index, point_set added) const {
     bool redundant = true;
     for_each_subset(ticket, t, [&](point_set subset) {
         if (!redundant) return;
-        for (const auto& held : space_.draws_holding(colex_rank(subset))) {
-            const int own = space_.subsets_in(point_count(ticket & held.draw));
-            if (draw_cover_[held.rank] == own && point_count(added & held.draw) < t) {
-                redundant = false;
-                return;
-            }
-        }
+        space_.for_each_draw_holding(subset, [&](std::uint32_t d, point_set draw) {
+            const int own = space_.subsets_in(point_count(ticket & draw));
+            if (draw_cover_[d] == own && point_count(added & draw) < t) redundant = false;
+            return redundant;
+        });
     });
     return redundant;
 }
@@ -155,9 +202,10 @@ std::size_t ticket_cover::gain_of(point_set ticket) {
     std::size_t gain = 0;
     begin_walk();
     for_each_subset(ticket, space_.shape().minimum_match, [&](point_set subset) {
-        for (const auto& held : space_.draws_holding(colex_rank(subset))) {
-            if (draw_cover_[held.rank] == 0 && first_visit(held.rank)) ++gain;
-        }
+        space_.for_each_draw_holding(subset, [&](std::uint32_t d, point_set) {
+            if (draw_cover_[d] == 0 && first_visit(d)) ++gain;
+            return true;
+        });
     });
     return gain;
 }

@@ -46,6 +46,8 @@ class ticket_cover {
 
   private:
     void count_subsets(point_set ticket, point_set through, int step);
+    std::ptrdiff_t count_through_single(point_set rest, point_set moving, point_set other,
+                                        bool losing) const;
     void list_under_lower(point_set ticket, point_set through, std::uint32_t index, bool add);
     void set_draw_cover(std::uint32_t draw, int step);
     // Marks a draw as seen in the current walk; false when it was seen already.
@@ -63,6 +65,7 @@ class ticket_cover {
     std::vector<std::vector<std::uint32_t>> through_lower_;
     std::vector<std::uint32_t> seen_;  // per draw, the walk that last visited it
     std::uint32_t walk_ = 0;
+    std::size_t scan_limit_ = 0;  // up to this many uncovered draws, a gain is counted by a scan
 };
 
 }  // namespace wheelwright::search

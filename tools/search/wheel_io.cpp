@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <filesystem>
 
 #include "engine/guarantee_check.h"
 #include "engine/selection.h"
@@ -76,6 +77,9 @@ bool proves(const wheel_record& wheel) {
 }
 
 void save_text(const std::string& path, const std::string& text) {
+    // A run on another machine writes into a folder of the campaign that may not exist there.
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (path != "-" && !folder.empty()) std::filesystem::create_directories(folder);
     command_line::write_output(path, text);
 }
 
