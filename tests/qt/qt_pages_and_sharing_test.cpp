@@ -108,7 +108,7 @@ void QtPagesAndSharing::the_odds_and_the_share_control_are_drawn_data() {
 }
 
 // "3/5" with 20: its odds on the options screen; on the results, page 1 of 7 with biz dimmed,
-// and the note after the whole wheel went to the clipboard. The shots are the README's.
+// and the note after the whole wheel went to the clipboard. docs/screenshots/ keeps copies.
 void QtPagesAndSharing::the_odds_and_the_share_control_are_drawn() {
     QFETCH(QString, scheme);
     app->to_title();
