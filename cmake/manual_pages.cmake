@@ -13,8 +13,11 @@ function(wheelwright_tool_documents target summary)
         OUTPUT ${page}.gz
         COMMAND ${WHEELWRIGHT_HELP2MAN} --no-info --section 1 --name ${summary}
                 --help-option=--help-all --version-option=--version --output ${page}
-                $<TARGET_FILE:${target}>
+                ./$<TARGET_FILE_NAME:${target}>
         COMMAND ${WHEELWRIGHT_GZIP} -9nf ${page}
+        # help2man runs the program through a shell, unquoted: named from its own folder, a
+        # build folder with a blank in its path still works.
+        WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
         DEPENDS ${target}
         COMMENT "Writing the manual page of ${target}"
         VERBATIM)
