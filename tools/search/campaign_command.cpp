@@ -6,7 +6,11 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "tools/command_line/progress_line.h"
 #include "tools/search/campaign.h"
 #include "tools/search/catalogue_record.h"
 #include "tools/search/command_line.h"
@@ -102,6 +106,21 @@ int run_campaign(std::span<const std::string> args) {
     return 0;
 }
 
+// The job lines of a job list with their line numbers, blank lines and comments left out.
+std::vector<std::pair<std::size_t, std::string>> job_lines(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::string>> lines;
+    std::size_t line_number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto end = std::min(text.find('\n', at), text.size());
+        auto line = text.substr(at, end - at);
+        at = end + 1;
+        ++line_number;
+        if (!line.empty() && !line.starts_with('#'))
+            lines.emplace_back(line_number, std::move(line));
+    }
+    return lines;
+}
+
 struct collected {
     std::vector<campaign_result> results;
     std::vector<std::string> problems;
@@ -112,13 +131,12 @@ struct collected {
 collected read_results(const std::string& job_list) {
     collected found;
     const auto text = read_text(job_list);
-    std::size_t line_number = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto end = std::min(text.find('\n', at), text.size());
-        const auto line = text.substr(at, end - at);
-        at = end + 1;
-        ++line_number;
-        if (line.empty() || line.starts_with('#')) continue;
+    const auto lines = job_lines(text);
+    command_line::progress_line shown("collect: results");
+    std::optional<std::size_t> best;
+    for (std::size_t done = 0; done < lines.size(); ++done) {
+        shown.show(done, lines.size(), best);
+        const auto& [line_number, line] = lines[done];
         const auto where = job_list + ":" + std::to_string(line_number) + ": ";
         const auto job = parse_command(line);
         if (!job || job->subcommand != "anneal" || !job->values.contains("out") ||
@@ -135,6 +153,7 @@ collected read_results(const std::string& job_list) {
             if (!record || !record_matches_job(*record, *job))
                 throw wheel_io_error(out + ": its record is not the job's command");
             if (!proves(wheel)) throw wheel_io_error(out + ": fails its guarantee");
+            best = std::min(best.value_or(wheel.ticket_count()), wheel.ticket_count());
             found.results.push_back({wheel.label, wheel.pool, wheel.ticket_count(),
                                      std::stoull(job->values.at("seed")),
                                      std::stod(record->values.at("temperature")), out});
@@ -142,6 +161,8 @@ collected read_results(const std::string& job_list) {
             found.problems.push_back(where + e.what());
         }
     }
+    shown.show(lines.size(), lines.size(), best);
+    shown.clear();
     return found;
 }
 
