@@ -55,7 +55,9 @@ wheelwright-search regenerate --wheels catalogue > regenerate.out 2>&1 ||
     fail "the collected wheels do not rebuild: $(cat regenerate.out)"
 
 # The recipe for many machines, through a stand-in for ssh that runs each command from another
-# home folder as a remote host would: the start goes there, the result comes back the same.
+# home folder as a remote host would: the start goes there, the result comes back the same. Like
+# sshd, the stand-in sets the remote HOME and SHELL itself: GNU parallel's remote worker runs the
+# job through $SHELL, and the caller's environment (a CI runner's, say) may have none.
 mkdir remote_home
 cat > fake_ssh <<STUB
 #!/usr/bin/env bash
@@ -63,6 +65,7 @@ while [[ "\$1" == -* ]]; do case "\$1" in -o|-p|-l|-S) shift 2 ;; *) shift ;; es
 shift
 [ "\${1:-}" = -- ] && shift
 cd "$work/remote_home" || exit 255
+export HOME="$work/remote_home" SHELL=/bin/bash
 exec bash -c "\$*"
 STUB
 chmod +x fake_ssh
