@@ -16,7 +16,7 @@
 namespace wheelwright::search {
 namespace {
 
-constexpr std::array<option_spec, 14> reheat_options{{
+constexpr std::array<option_spec, 15> reheat_options{{
     {"label", "", true, false, "guarantee, e.g. 3/3"},
     {"pool", "", true, false, "pool size", false, whole_number},
     {"start", "", true, true, "wheel file to begin from, of this pool or a larger one"},
@@ -30,6 +30,8 @@ constexpr std::array<option_spec, 14> reheat_options{{
     {"tabu", "20", true, false, "moves before a changed ticket may change again", false,
      non_negative_whole},
     {"samples", "64", true, false, "tickets weighed per step of the greedy completion", false,
+     positive_whole},
+    {"size", "", true, true, "tickets kept after the completion, least useful dropped first", false,
      positive_whole},
     {"out", "", false, false, "wheel file, rewritten as smaller covering wheels are found"},
     {"seconds", "", false, true, "end the run after this long (the record keeps the moves made)",
@@ -49,6 +51,7 @@ int run_reheat(std::span<const std::string> args) {
     drop_redundant(cover);
     complete_cover(cover, rng, given.integer("samples"));
     ticket_moves moves(cover, {given.integer("tabu"), true, ticket_choice::random});
+    if (given.given("size")) cut_to_size(moves, given.count("size"), rng);
     const cooling_cycle plan{given.real("hot"), given.real("cold"), given.count("cycle"),
                              given.integer("steps"), given.count("moves")};
     if (plan.steps < 1 || plan.cycle < static_cast<std::uint64_t>(plan.steps))

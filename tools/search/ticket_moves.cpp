@@ -115,6 +115,11 @@ bool ticket_moves::shrink(portable_rng& rng) {
     return true;
 }
 
+void cut_to_size(ticket_moves& moves, std::size_t size, portable_rng& rng) {
+    while (moves.size() > size && moves.shrink(rng)) {
+    }
+}
+
 // With one draw uncovered, every ticket covering it is tried in turn; if adding it leaves some
 // ticket it overlaps with nothing of its own to cover, the two trade places and the wheel is
 // covered at the same size.

@@ -61,4 +61,9 @@ class ticket_moves {
     std::vector<std::uint32_t> candidates_;
 };
 
+// A fixed-count start: drops the least useful tickets until at most `size` remain. Descending one
+// ticket per cover from a greedy completion settles near the completion; a wheel cut to about
+// the size sought first lets the annealer reorganise a wheel of that size.
+void cut_to_size(ticket_moves& moves, std::size_t size, portable_rng& rng);
+
 }  // namespace wheelwright::search

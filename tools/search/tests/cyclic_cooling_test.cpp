@@ -56,6 +56,30 @@ TEST(CyclicCooling, ReachesTheDesignAndRebuildsItFromTheRecordedBudget) {
     EXPECT_EQ(again.best, first.best);
 }
 
+// A fixed-count start: the completion cut well below its size is no cover, and the cooling
+// brings it back to one at that size or less.
+TEST(FixedCountStart, CoolsAWheelCutBelowItsCompletionBackToACover) {
+    const cover_space space({11, 3, 3});
+    ticket_cover cover(space, {});
+    portable_rng rng(5);
+    complete_cover(cover, rng, 16);
+    ticket_moves moves(cover, {});
+    constexpr std::size_t size = 20;
+    ASSERT_GT(moves.size(), size + 2) << "the completion is already near the size sought";
+    cut_to_size(moves, size, rng);
+    ASSERT_EQ(moves.size(), size);
+    ASSERT_GT(moves.cost(), 0u);
+    std::vector<point_set> best;
+    const auto progress = anneal_cycles(
+        moves, {0.35, 0.1, 20000, 10, 2'000'000}, rng,
+        [&](const ticket_moves& m, std::uint64_t) {
+            best.assign(m.cover().tickets().begin(), m.cover().tickets().end());
+        },
+        [] { return false; });
+    EXPECT_LE(progress.best_size, size);
+    EXPECT_TRUE(proves(record_of("3/3", 11, best)));
+}
+
 // A point deleted by replacement keeps every ticket, each of five points inside the smaller
 // pool; redundant tickets then go while every draw stays covered.
 TEST(ReplacedPoint, KeepsEveryTicketInsideTheSmallerPool) {
