@@ -9,9 +9,12 @@ anneal_progress search_orbits(const orbit_cover_model& model, std::span<const st
     portable_rng rng(seed);
     orbit_moves moves(model, start, settings.moves);
     moves.complete(rng);
-    return anneal(moves, settings.plan, rng, [&](orbit_moves& found, std::uint64_t made) {
-        on_covered(found.chosen(), made);
-    });
+    const auto found = [&](const orbit_moves& m, std::uint64_t made) {
+        on_covered(m.chosen(), made);
+    };
+    if (settings.cooling)
+        return anneal_cycles(moves, *settings.cooling, rng, found, [] { return false; });
+    return anneal(moves, settings.plan, rng, found);
 }
 
 }  // namespace wheelwright::search

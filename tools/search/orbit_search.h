@@ -3,17 +3,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "tools/search/anneal_core.h"
+#include "tools/search/cyclic_cooling.h"
 #include "tools/search/orbit_moves.h"
 
 namespace wheelwright::search {
 
 struct orbit_search_settings {
     orbit_move_settings moves;
-    schedule plan;
+    schedule plan;                         // a fixed temperature,
+    std::optional<cooling_cycle> cooling;  // or, when given, cyclic cooling within its budget
 };
 
 // Called with every covering union of orbits smaller than those before it and the moves made.

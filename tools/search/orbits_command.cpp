@@ -19,7 +19,7 @@
 namespace wheelwright::search {
 namespace {
 
-constexpr std::array<option_spec, 12> orbits_options{{
+constexpr std::array<option_spec, 16> orbits_options{{
     {"label", "", true, false, "guarantee, e.g. 4/5, or t/p for a design on part of a pool"},
     {"pool", "", true, false, "pool size", false, whole_number},
     {"group", "", true, false, "cyclic:Q[:M[:K[:rotate]]], affine:Q:K, psl:Q, file:PATH, NAME^k"},
@@ -32,6 +32,11 @@ constexpr std::array<option_spec, 12> orbits_options{{
      positive_real},
     {"tabu", "4", true, false, "moves before an orbit swapped in may go again, when annealing",
      false, non_negative_whole},
+    {"hot", "", true, true, "cyclic cooling from this temperature instead of a fixed one", false,
+     positive_real},
+    {"cold", "", true, true, "the cooling's last temperature (default 0.1)", false, positive_real},
+    {"cycle", "", true, true, "moves from hot to cold (default 20000000)", false, positive_whole},
+    {"steps", "", true, true, "temperatures in a cycle (default 50)", false, positive_whole},
     {"nodes", "0", true, false, "cbc's branch-and-bound node limit; 0 to prove the cover least",
      false, non_negative_whole},
     {"cbc", "cbc", false, false, "the cbc program"},
@@ -91,6 +96,22 @@ int solve_by_cbc(const orbit_run& run, const orbit_cover_model& model) {
     return 0;
 }
 
+// Cyclic cooling when --hot is given (the others then default to reheat's values).
+void take_cooling(const options& given, orbit_search_settings& settings) {
+    if (!given.given("hot")) {
+        if (given.given("cold") || given.given("cycle") || given.given("steps"))
+            throw usage_error("--cold, --cycle and --steps belong to --hot");
+        return;
+    }
+    const cooling_cycle plan{given.real("hot"), given.given("cold") ? given.real("cold") : 0.1,
+                             given.given("cycle") ? given.count("cycle") : 20'000'000,
+                             given.given("steps") ? given.integer("steps") : 50,
+                             given.count("moves")};
+    if (plan.steps < 1 || plan.cycle < static_cast<std::uint64_t>(plan.steps))
+        throw usage_error("a cycle needs at least one move per step");
+    settings.cooling = plan;
+}
+
 int anneal_orbits(const orbit_run& run, const orbit_cover_model& model) {
     std::vector<std::uint32_t> start;
     if (run.given.given("start")) {
@@ -102,12 +123,16 @@ int anneal_orbits(const orbit_run& run, const orbit_cover_model& model) {
         if (!orbits) throw usage_error("the start is no union of whole orbits of the group");
         start = std::move(*orbits);
     }
-    const orbit_search_settings settings{
-        {run.given.integer("tabu")}, {run.given.real("temperature"), run.given.count("moves"), 0}};
+    orbit_search_settings settings{{run.given.integer("tabu")},
+                                   {run.given.real("temperature"), run.given.count("moves"), 0},
+                                   std::nullopt};
+    take_cooling(run.given, settings);
     const auto progress = search_orbits(
         model, start, settings, run.given.count("seed"),
         [&](std::span<const std::uint32_t> chosen, std::uint64_t made) {
-            run.save(model, chosen, "by annealing over the orbits",
+            run.save(model, chosen,
+                     settings.cooling ? "by annealing over the orbits with cyclic cooling"
+                                      : "by annealing over the orbits",
                      "command: " + run.given.record({{"moves", std::to_string(made)}}));
         });
     std::cout << run.label << ' ' << run.shape.pool << ": best " << progress.best_size

@@ -54,11 +54,12 @@ found by_best_ticket_swaps(const cover_shape& shape, std::uint64_t seed, std::ui
 
 // Annealing over whole orbits of a group, from a greedy cover by orbits.
 found by_orbits(const char* group, const cover_shape& shape, std::uint64_t seed,
-                std::uint64_t moves) {
+                std::uint64_t moves, std::optional<cooling_cycle> cooling = std::nullopt) {
     const auto generators = group_generators(shape.pool, group);
     const orbit_cover_model model(shape.pool, shape.draw_size, shape.minimum_match, generators);
+    if (cooling) cooling->moves = moves;
     found best;
-    search_orbits(model, {}, {{}, {0.3, moves, 0}}, seed,
+    search_orbits(model, {}, {{}, {0.3, moves, 0}, cooling}, seed,
                   [&](std::span<const std::uint32_t> chosen, std::uint64_t made) {
                       best.tickets = model.tickets_of(chosen);
                       best.moves_at_best = made;
@@ -68,6 +69,11 @@ found by_orbits(const char* group, const cover_shape& shape, std::uint64_t seed,
 
 found by_orbits_of_z15(const cover_shape& shape, std::uint64_t seed, std::uint64_t moves) {
     return by_orbits("cyclic:15", shape, seed, moves);
+}
+
+// Cooled in short cycles, so that the budgets of the battery cross several legs.
+found by_cooled_orbits_of_z15(const cover_shape& shape, std::uint64_t seed, std::uint64_t moves) {
+    return by_orbits("cyclic:15", shape, seed, moves, cooling_cycle{1.0, 0.05, 2000, 10, 0});
 }
 
 found by_orbits_of_z7_twice(const cover_shape& shape, std::uint64_t seed, std::uint64_t moves) {
@@ -107,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         battery_case{"best_swaps_4_of_5_pool_10", by_best_ticket_swaps, {10, 5, 4}, 14, 5000},
         battery_case{"best_swaps_3_of_5_pool_12", by_best_ticket_swaps, {12, 5, 3}, 6, 5000},
         battery_case{"orbits_of_z15_3_of_3_pool_15", by_orbits_of_z15, {15, 3, 3}, 60, 30000},
+        battery_case{
+            "cooled_orbits_of_z15_3_of_3_pool_15", by_cooled_orbits_of_z15, {15, 3, 3}, 60, 30000},
         battery_case{
             "orbits_of_z7_twice_3_of_3_pool_14", by_orbits_of_z7_twice, {14, 3, 3}, 49, 30000}),
     [](const auto& run) { return std::string(run.param.name); });

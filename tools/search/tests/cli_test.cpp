@@ -199,6 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "{dir}/out.wheels"},
                  2,
                  "--group: unknown group"},
+        cli_case{"orbits_cooling_without_hot",
+                 {"orbits", "--label", "2/2", "--pool", "21", "--group", "cyclic:21", "--moves",
+                  "100", "--cold", "0.1", "--out", "{dir}/out.wheels"},
+                 2,
+                 "belong to --hot"},
         // Failures at run time.
         cli_case{"record_from_an_empty_folder",
                  {"record", "--wheels", "{dir}/empty", "--readme", "{dir}/README.md"},
