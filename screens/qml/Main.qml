@@ -18,12 +18,16 @@ Window {
     title: "Wheelwright"
     color: Theme.background
 
+    // A screen that is built once the stack is told to build the rest of its screens. The one
+    // in front holds the keyboard's focus, so that its keys work before any Tab.
     component LaterScreen: Loader {
         required property int number
+        required property int currentIndex
+        required property bool built
         anchors.fill: parent
-        visible: screens.currentIndex === number
+        visible: currentIndex === number
         focus: visible
-        active: screens.built
+        active: built
     }
 
     Item {
@@ -39,14 +43,20 @@ Window {
         }
         LaterScreen {
             number: 1
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "TitleScreen.qml"
         }
         LaterScreen {
             number: 2
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "OptionsScreen.qml"
         }
         LaterScreen {
             number: 3
+            currentIndex: screens.currentIndex
+            built: screens.built
             source: "ResultsScreen.qml"
         }
     }
