@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <chrono>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <thread>
 
 #include "app/qt_shell.h"
 #include "platform/qt/clock_animation_driver.h"
@@ -38,6 +40,15 @@ void shorten_idle_exit_for_tests(wheelwright::app_lifecycle& lifecycle) {
     const double seconds = qEnvironmentVariable("WHEELWRIGHT_IDLE_EXIT_SECONDS").toDouble(&number);
     if (number && seconds > 0 && seconds <= wheelwright::lifecycle::idle_exit_seconds)
         lifecycle.set_idle_exit_seconds(seconds);
+}
+
+// The font database is read from the system's font configuration (fontconfig on a desktop, the
+// font folder on Android), a fixed cost of a fifth of the time to the first frame that the first
+// text would otherwise pay on this thread, after the layouts have loaded. Read on a thread of its
+// own, it overlaps the loading of the layouts; the database is shared between threads, and a
+// text that needs it sooner waits for it.
+std::jthread read_fonts_ahead() {
+    return std::jthread([] { QFontDatabase::families(); });
 }
 
 // A session bus that has not answered yet must not hold up the end, nor crash it.
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
     // Before the first window, so that the render loop's own driver does not take its place.
     wheelwright::qtquick::clock_animation_driver animation_clock;
     animation_clock.install();
+    std::jthread fonts = read_fonts_ahead();
     const int status = run_the_app(application);
     end_now_if_a_bus_is_on_the_way(status);
     return status;

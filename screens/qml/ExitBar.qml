@@ -2,21 +2,20 @@
 import QtQuick
 import Wheelwright.Lifecycle
 
-// The exit bar over every screen, in a frame 700 units wide however wide the window is. Its
-// width is the app's to set: full when the app leaves the front, shrinking to nothing over the
+// The exit bar over every screen, in a frame 700 units wide scaled to the width this item is
+// given (the window's, in the main layout). The bar's width is the app's to set: full when the app leaves the front, shrinking to nothing over the
 // idle countdown, and left where it stopped when the app comes back, so the player sees how
 // much of the fifteen minutes was left. Before the first countdown it has no width and shows
 // nothing. The first time it shows on a screen, a line under it says what it is.
 Item {
     id: exitBar
-    property real windowWidth
     property alias screen: frame.screen
 
     ExitBarFrame {
         id: frame
         width: fullWidth
         height: 16
-        scale: exitBar.windowWidth / fullWidth
+        scale: exitBar.width / fullWidth
         transformOrigin: Item.TopLeft
         barWidth: bar.width
         name: qsTr("Time left before the app closes itself")
@@ -56,7 +55,7 @@ Item {
         active: frame.explaining
         x: 8
         y: frame.height * frame.scale + 4
-        width: exitBar.windowWidth - 16
+        width: exitBar.width - 16
         sourceComponent: Rectangle {
             property alias text: line.text
             objectName: "exit_bar_explanation"

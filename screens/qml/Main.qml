@@ -2,9 +2,11 @@
 import QtQuick
 
 // The four screens in the order of the sequence; the app chooses which one is in front. Only
-// the splash screen is built before the first frame: the app builds the others behind it, so
-// the player sees the splash without waiting on screens that come seconds later. They are named
-// by file, not placed inline, so that not even their types are compiled before they are needed.
+// the splash screen is built before the first frame: the app builds the others behind it, and
+// the exit bar over them, so the player sees the splash without waiting on what comes seconds
+// later. They are named by file, not placed inline, so that not even their types are compiled
+// before they are needed; the loader that holds a later screen is declared here, for a file of
+// its own would cost its own import before the first frame.
 Window {
     id: window
     width: 360
@@ -15,6 +17,18 @@ Window {
     visible: true
     title: "Wheelwright"
     color: Theme.background
+
+    // A screen that is built once the stack is told to build the rest of its screens. The one
+    // in front holds the keyboard's focus, so that its keys work before any Tab.
+    component LaterScreen: Loader {
+        required property int number
+        required property int currentIndex
+        required property bool built
+        anchors.fill: parent
+        visible: currentIndex === number
+        focus: visible
+        active: built
+    }
 
     Item {
         id: screens
@@ -47,10 +61,17 @@ Window {
         }
     }
 
-    ExitBar {
-        x: 0
-        y: 0
-        windowWidth: window.width
-        screen: screens.currentIndex
+    // Nothing of it shows before the first countdown. Over every screen, as wide as the window.
+    Loader {
+        id: exitBar
+        active: screens.built
+        width: window.width
+        source: "ExitBar.qml"
+    }
+    Binding {
+        target: exitBar.item
+        property: "screen"
+        value: screens.currentIndex
+        when: exitBar.status === Loader.Ready
     }
 }

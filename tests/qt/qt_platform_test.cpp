@@ -19,7 +19,11 @@ class QtPlatform : public QObject {
 
   private slots:
     void initTestCase();
-    void init() { app = std::make_unique<app_window>(driver); }
+    // The exit bar, whose width these tests animate, is built with the screens behind the splash.
+    void init() {
+        app = std::make_unique<app_window>(driver);
+        app->shell.qt_platform().build_deferred();
+    }
     void cleanup() { app.reset(); }
 
     void easing_curve_is_the_classic_formula();
