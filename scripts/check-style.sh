@@ -51,9 +51,9 @@ tracked=$(mktemp)
 # stand on its own includes.
 database=$(mktemp -d)
 trap 'rm -rf "$tracked" "$database"' EXIT
-sed -E 's# -Winvalid-pch -include (\\"[^"]*/cmake_pch\.hxx\\"|[^ "]*/cmake_pch\.hxx)##g' \
+sed -E 's# -Winvalid-pch( -x c\+\+-header)? -include (\\"[^"]*/cmake_pch\.hxx\\"|[^ "]*/cmake_pch\.hxx)##g' \
     "$build/compile_commands.json" >"$database/compile_commands.json"
-if grep -q 'cmake_pch' "$database/compile_commands.json"; then
+if grep -qE 'cmake_pch\.hxx(\\")? ' "$database/compile_commands.json"; then
     echo "check-style: a precompiled header left in the compile database" >&2
     exit 1
 fi
