@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test twice: optimised (preset ci), and
 # under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan); the style check
-# (scripts/check-style.sh) on the ci build. Last, the plain optimised build that someone without
+# (scripts/check-style.sh) on the ci build; and the plain optimised build that someone without
 # our presets would make: it must build, with warnings shown but not fatal (its tests and
 # benchmarks are the presets', so they are left out there).
 #
@@ -51,16 +51,18 @@ plain_build() {
     cmake --build build/plain --parallel "$jobs"
 }
 
-# The style check reads the ci build's compile database and QML modules.
-ci_background() {
+# Nothing waits on these: the style check (which reads the ci build's compile database and QML
+# modules) and the plain build.
+last_checks() {
+    echo "== style check"
     scripts/check-style.sh
-    build_preset asan
+    plain_build
 }
 
 build_preset ci
-echo "== ci suite; beside it the style check and the asan build"
-beside build/beside-ci-suite.log ci_background
+echo "== ci suite; beside it the asan build"
+beside build/beside-ci-suite.log build_preset asan
 suite_with ci build/beside-ci-suite.log
-echo "== asan suite; beside it the plain build"
-beside build/beside-asan-suite.log plain_build
+echo "== asan suite; beside it the style check and the plain build"
+beside build/beside-asan-suite.log last_checks
 suite_with asan build/beside-asan-suite.log
