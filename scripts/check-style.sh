@@ -46,12 +46,22 @@ echo "== clang-tidy"
 root=$(pwd -P)
 root_re=$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')
 tracked=$(mktemp)
-trap 'rm -f "$tracked"' EXIT
+# The database as the compiler sees each file, without the precompiled headers that the build
+# puts before it (cmake/precompiled_headers.cmake): clang cannot read GCC's, and each file must
+# stand on its own includes.
+database=$(mktemp -d)
+trap 'rm -rf "$tracked" "$database"' EXIT
+sed -E 's# -Winvalid-pch( -x c\+\+-header)? -include (\\"[^"]*/cmake_pch\.hxx\\"|[^ "]*/cmake_pch\.hxx)##g' \
+    "$build/compile_commands.json" >"$database/compile_commands.json"
+if grep -qE 'cmake_pch\.hxx(\\")? ' "$database/compile_commands.json"; then
+    echo "check-style: a precompiled header left in the compile database" >&2
+    exit 1
+fi
 git ls-files -- '*.c' '*.cc' '*.cpp' | grep -vE "$not_ours_re" | sed "s|^|$root/|" | sort >"$tracked"
 sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
     comm -12 - "$tracked" |
     # One file name a line: a checkout's path may hold blanks.
-    xargs -r -d '\n' -P "$jobs" -n 1 clang-tidy -p "$build" --quiet \
+    xargs -r -d '\n' -P "$jobs" -n 1 clang-tidy -p "$database" --quiet \
         --header-filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/" \
         2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
 

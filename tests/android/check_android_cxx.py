@@ -37,12 +37,18 @@ def command_for(database, path):
     arguments = entry.get('arguments') or shlex.split(entry['command'])
     kept = []
     skip = False
-    for argument in arguments[1:]:
+    for index, argument in enumerate(arguments[1:], start=1):
         if skip:
             skip = False
         elif argument in ('-o', '-MF', '-MT', '-MQ'):
             skip = True
-        elif argument in ('-c', '-MD', '-MMD') or os.path.normpath(argument) == entry['file']:
+        # The build's precompiled header was made without __ANDROID__; the file is compiled
+        # on its own includes (cmake/precompiled_headers.cmake).
+        elif argument == '-include' and arguments[index + 1:index + 2] and \
+                arguments[index + 1].endswith('/cmake_pch.hxx'):
+            skip = True
+        elif argument in ('-c', '-MD', '-MMD', '-Winvalid-pch') or \
+                os.path.normpath(argument) == entry['file']:
             continue
         elif os.path.normpath(os.path.join(entry['directory'], argument)) == os.path.normpath(
                 entry['file']):
