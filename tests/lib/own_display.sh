@@ -12,7 +12,10 @@ own_display_pid=
 try_own_display() {
     local answer
     answer=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp 3>"$answer" 2>"$answer.log" &
+    # -noreset: by default the server resets when its last client leaves, and a client that
+    # connects during the reset is refused; the probes below are such last clients, so the
+    # program started right after them was refused now and then.
+    Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp -noreset 3>"$answer" 2>"$answer.log" &
     own_display_pid=$!
     for _ in $(seq 200); do [ -s "$answer" ] && break; sleep 0.05; done
     if [ -s "$answer" ]; then
