@@ -56,7 +56,7 @@ void BM_AnnealFourOfFive(benchmark::State& state) {
 
 BENCHMARK(BM_AnnealFourOfFive)
     ->Args({20, 356, 3'000'000})
-    ->Args({28, 1645, 3'000'000})
+    ->Args({28, 1703, 3'000'000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
