@@ -14,10 +14,15 @@ namespace wheelwright::search {
 struct cooling_cycle {
     double hot = 0.35;
     double cold = 0.1;
-    std::uint64_t cycle = 0;
+    std::uint64_t cycle = 20'000'000;
     int steps = 50;
     std::uint64_t moves = 0;
 };
+
+// Whether every step of the cycle gets at least one move (a command refuses a plan that does not).
+inline bool moves_every_step(const cooling_cycle& plan) {
+    return plan.steps >= 1 && plan.cycle >= static_cast<std::uint64_t>(plan.steps);
+}
 
 // The temperature of a step of the cycle.
 inline double cycle_temperature(const cooling_cycle& plan, std::uint64_t step) {

@@ -96,19 +96,20 @@ int solve_by_cbc(const orbit_run& run, const orbit_cover_model& model) {
     return 0;
 }
 
-// Cyclic cooling when --hot is given (the others then default to reheat's values).
+// Cyclic cooling when --hot is given; what is not given keeps the cycle's defaults.
 void take_cooling(const options& given, orbit_search_settings& settings) {
     if (!given.given("hot")) {
         if (given.given("cold") || given.given("cycle") || given.given("steps"))
             throw usage_error("--cold, --cycle and --steps belong to --hot");
         return;
     }
-    const cooling_cycle plan{given.real("hot"), given.given("cold") ? given.real("cold") : 0.1,
-                             given.given("cycle") ? given.count("cycle") : 20'000'000,
-                             given.given("steps") ? given.integer("steps") : 50,
-                             given.count("moves")};
-    if (plan.steps < 1 || plan.cycle < static_cast<std::uint64_t>(plan.steps))
-        throw usage_error("a cycle needs at least one move per step");
+    cooling_cycle plan;
+    plan.hot = given.real("hot");
+    if (given.given("cold")) plan.cold = given.real("cold");
+    if (given.given("cycle")) plan.cycle = given.count("cycle");
+    if (given.given("steps")) plan.steps = given.integer("steps");
+    plan.moves = given.count("moves");
+    if (!moves_every_step(plan)) throw usage_error("a cycle needs at least one move per step");
     settings.cooling = plan;
 }
 

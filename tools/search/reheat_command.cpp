@@ -42,6 +42,9 @@ int run_reheat(std::span<const std::string> args) {
     const options given("reheat", reheat_options, args);
     const auto& label = given.text("label");
     const auto shape = shape_of(label, given.integer("pool"));
+    const cooling_cycle plan{given.real("hot"), given.real("cold"), given.count("cycle"),
+                             given.integer("steps"), given.count("moves")};
+    if (!moves_every_step(plan)) throw usage_error("a cycle needs at least one move per step");
     portable_rng rng(given.count("seed"));
     const std::optional<std::string> start =
         given.given("start") ? std::optional(given.text("start")) : std::nullopt;
@@ -52,10 +55,6 @@ int run_reheat(std::span<const std::string> args) {
     complete_cover(cover, rng, given.integer("samples"));
     ticket_moves moves(cover, {given.integer("tabu"), true, ticket_choice::random});
     if (given.given("size")) cut_to_size(moves, given.count("size"), rng);
-    const cooling_cycle plan{given.real("hot"), given.real("cold"), given.count("cycle"),
-                             given.integer("steps"), given.count("moves")};
-    if (plan.steps < 1 || plan.cycle < static_cast<std::uint64_t>(plan.steps))
-        throw usage_error("a cycle needs at least one move per step");
     const run_clock clock(given);
     const auto progress = anneal_cycles(
         moves, plan, rng,
