@@ -48,9 +48,13 @@ at_rest() {  # COMMAND...: peak kilobytes of a run stopped after rest_seconds
 app=(build/ci/app/wheelwright --adverts=never)
 base=(build/ci/bench/startup/startup_baseline)
 : > "$results/app"; : > "$results/base"; : > "$results/app-rest"; : > "$results/base-rest"
+# The timed runs come first, all together: one after a resting run's idle seconds would start
+# on a cold core, and only the program that came first would pay for it.
 for ((r = 0; r < runs; r++)); do
     first_frame "${app[@]}" >> "$results/app"
     first_frame "${base[@]}" >> "$results/base"
+done
+for ((r = 0; r < runs; r++)); do
     at_rest "${app[@]}" >> "$results/app-rest"
     at_rest "${base[@]}" >> "$results/base-rest"
 done
