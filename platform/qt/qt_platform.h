@@ -22,7 +22,8 @@ namespace wheelwright::qtquick {
 
 // The platform on Qt Quick: the window's item named "screens" holds the screens in the order of
 // the sequence (the one in front given by its currentIndex), and every other control is found by
-// its objectName. A stack may hold back all but its first screen until build_deferred().
+// its objectName. A stack may hold back all but its first screen until build_deferred(), and a
+// screen longer still, until the one before it is shown; a screen is complete once it is shown.
 class qt_platform {
   public:
     // `end_run` ends the event loop by default; tests pass their own to stay alive.
@@ -35,7 +36,8 @@ class qt_platform {
     platform& as_platform() { return platform_; }
 
     // Builds the screens a stack holds back for after the first frame (its "built" property);
-    // their controls can be found from then on.
+    // their controls can be found from then on. A screen the stack keeps for later is not among
+    // them: its controls can be found once it is shown.
     void build_deferred();
 
     screen_stack& screens() { return screens_; }

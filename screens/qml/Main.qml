@@ -2,11 +2,13 @@
 import QtQuick
 
 // The four screens in the order of the sequence; the app chooses which one is in front. Only
-// the splash screen is built before the first frame: the app builds the others behind it, and
-// the exit bar over them, so the player sees the splash without waiting on what comes seconds
-// later. They are named by file, not placed inline, so that not even their types are compiled
-// before they are needed; the loader that holds a later screen is declared here, for a file of
-// its own would cost its own import before the first frame.
+// the splash screen is built before the first frame: the app builds the title and options
+// screens behind it, and the exit bar over them, so the player sees the splash without waiting
+// on what comes seconds later. The results screen, the largest, is built one step ahead: over
+// the frames of the options screen, the first time that is shown, so that a player who never
+// goes that far never holds it. They are named by file, not placed inline, so that not even
+// their types are compiled before they are needed; the loader that holds a later screen is
+// declared here, for a file of its own would cost its own import before the first frame.
 Window {
     id: window
     width: 360
@@ -36,6 +38,9 @@ Window {
         anchors.fill: parent
         property int currentIndex: 0
         property bool built: false
+        // Once set, never cleared: the results screen, once built, stays for the rest of the run.
+        property bool optionsShown: false
+        onCurrentIndexChanged: if (currentIndex === 2) optionsShown = true
 
         SplashScreen {
             anchors.fill: parent
@@ -56,7 +61,9 @@ Window {
         LaterScreen {
             number: 3
             currentIndex: screens.currentIndex
-            built: screens.built
+            built: screens.optionsShown
+            // Shown before it is complete (a press that quick), it is completed there and then.
+            asynchronous: !visible
             source: "ResultsScreen.qml"
         }
     }

@@ -28,6 +28,8 @@ class QtScreens : public QObject {
     void cleanup();
 
     void only_the_splash_is_built_before_the_start();
+    void the_results_screen_is_built_while_the_options_are_shown();
+    void the_results_shown_at_once_after_the_options_come_up_complete();
     void splash_shows_the_title_at_seven_seconds_and_not_before();
     void splash_logo_keeps_its_share_of_width_data();
     void splash_logo_keeps_its_share_of_width();
@@ -61,8 +63,10 @@ void QtScreens::cleanup() {
     tests::restore_the_default_palette();
 }
 
-// The first frame waits on the splash alone: the later screens and the click's voice are made
-// by start(), and each screen's controls are found and work from then on.
+// The first frame waits on the splash alone: the title and options screens and the click's
+// voice are made by start(), and each screen's controls are found and work from then on. The
+// results screen waits for the options screen to be shown, and is complete when it is shown
+// itself, however soon that comes.
 void QtScreens::only_the_splash_is_built_before_the_start() {
     auto& window = app->shell.window();
     const auto placed = [&](std::string_view name) {
@@ -75,13 +79,38 @@ void QtScreens::only_the_splash_is_built_before_the_start() {
     QCOMPARE(app->shell.qt_platform().sound().samples_loaded(), 0);
 
     app->to_title();
-    for (auto name : {control::bp, control::boton_play, control::numticket})
+    for (auto name : {control::bp, control::boton_play})
         QVERIFY2(placed(name), name.data());
+    QVERIFY(!placed(control::numticket));
     QCOMPARE(app->shell.qt_platform().sound().samples_loaded(),
              1);  // the click, loaded before any press
     app->press(control::bp);
     QCOMPARE(app->shown(), options_screen_number);
     QCOMPARE(app->shell.qt_platform().sound().plays_requested(), 1);
+    app->press(control::boton_play);
+    QCOMPARE(app->shown(), results_screen_number);
+    QVERIFY(!app->text(control::lines[0]).isEmpty());
+}
+
+// Left on the options screen, the results screen is built over its frames without a press.
+void QtScreens::the_results_screen_is_built_while_the_options_are_shown() {
+    app->to_title();
+    app->press(control::bp);
+    QCOMPARE(app->shown(), options_screen_number);
+    QTRY_VERIFY(app->shell.window().findChild<QQuickItem*>(QStringLiteral("numticket")));
+    QCOMPARE(app->shown(), options_screen_number);
+}
+
+// Shown straight after the options screen, with no frame between for its building, the results
+// screen is completed there and then, before its entry fills it.
+void QtScreens::the_results_shown_at_once_after_the_options_come_up_complete() {
+    app->to_title();
+    auto& screens = app->shell.qt_platform().screens();
+    screens.show(options_screen_number, run_mode::halted);
+    screens.show(results_screen_number, run_mode::halted);
+    QCOMPARE(app->shown(), results_screen_number);
+    QVERIFY(!app->text(control::numticket).isEmpty());
+    QVERIFY(!app->text(control::lines[0]).isEmpty());
 }
 
 void QtScreens::splash_shows_the_title_at_seven_seconds_and_not_before() {
@@ -203,8 +232,8 @@ void QtScreens::every_named_control_is_placed_and_large_enough_to_touch() {
         QCOMPARE(app->shown(), screen);
         QVERIFY(QQuickTest::qWaitForPolish(&app->shell.window()));
         for (const control_row& row : control_table) {
-            QQuickItem* control = app->item(row.name);
             if (row.role != control_role::button || row.screen != screen) continue;
+            QQuickItem* control = app->item(row.name);
             const QString name = control->objectName();
             QVERIFY2(control->width() >= 48 && control->height() >= 48, qPrintable(name));
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
