@@ -1,16 +1,20 @@
 # SPDX-License-Identifier: MIT
-"""Precompiles, for clang-tidy, the third-party headers that files of the same flags share.
+"""Precompiles, for clang-tidy, the library headers that files of one command line share.
 
 Usage: tidy_headers.py DATABASE_DIR SOURCE_ROOT OUT_DIR JOBS < FILES
 
 clang-tidy parses every translation unit on its own, so the Qt, GoogleTest and C++ library
-headers were parsed again for each of our ~170 files; that parsing was about half its time.
-For each set of files compiled with the same command line this writes one clang precompiled
-header of the headers outside the source tree that every file of the set includes itself (by
-the spelling that file uses), and prints each file with its precompiled header, or "-" for none. A file reads
-through it only what it includes anyway, with the same flags, so it must still stand on its own
-includes; our own headers and the generated ones are never in it, so clang-tidy still parses
-and checks them in each file.
+headers were parsed again for each of our ~170 files: a third to a half of each file's time.
+For each set of files compiled with the same command line this writes clang precompiled
+headers (with that command line, by the clang of clang-tidy's release) of the headers outside
+the source tree that every file of a subset includes itself, by the spelling it uses there, and
+prints each file with its precompiled header, or "-" for none. A file thus reads only headers it
+includes anyway, with its own flags and macros (clang refuses a precompiled header made with
+others, and the check then fails), so it must still stand on its own includes; our own headers
+and the generated ones are never in one, so clang-tidy still parses, checks and reports in them.
+Only the order changes: the library headers come first, so a header of ours that leans on one
+that the file includes only after it goes unseen here (the plain build, which precompiles
+nothing, still fails on it outside the tests).
 """
 import concurrent.futures
 import json
