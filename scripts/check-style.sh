@@ -50,7 +50,7 @@ tracked=$(mktemp)
 # puts before it (cmake/precompiled_headers.cmake): clang cannot read GCC's, and each file must
 # stand on its own includes.
 database=$(mktemp -d)
-trap 'rm -rf "$tracked" "$database"' EXIT
+trap 'rm -rf "$tracked" "$tracked.pairs" "$database"' EXIT
 sed -E 's# -Winvalid-pch( -x c\+\+-header)? -include (\\"[^"]*/cmake_pch\.hxx\\"|[^ "]*/cmake_pch\.hxx)##g' \
     "$build/compile_commands.json" >"$database/compile_commands.json"
 if grep -qE 'cmake_pch\.hxx(\\")? ' "$database/compile_commands.json"; then
@@ -58,12 +58,23 @@ if grep -qE 'cmake_pch\.hxx(\\")? ' "$database/compile_commands.json"; then
     exit 1
 fi
 git ls-files -- '*.c' '*.cc' '*.cpp' | grep -vE "$not_ours_re" | sed "s|^|$root/|" | sort >"$tracked"
+# The third-party headers that files of one command line all include, parsed once for them
+# (scripts/lib/tidy_headers.py); each file is paired with its precompiled header or "-".
 sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
     comm -12 - "$tracked" |
-    # One file name a line: a checkout's path may hold blanks.
-    xargs -r -d '\n' -P "$jobs" -n 1 clang-tidy -p "$database" --quiet \
-        --header-filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/" \
-        2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
+    python3 scripts/lib/tidy_headers.py "$database" "$root" "$database" "$jobs" >"$tracked.pairs"
+# shellcheck disable=SC2317  # run by xargs below, through bash -c
+tidy_one() {
+    local pch=()
+    [ "$2" = - ] || pch=(--extra-arg=-include-pch "--extra-arg=$2")
+    clang-tidy -p "$database" --quiet --header-filter="$header_filter" "${pch[@]}" "$1"
+}
+export -f tidy_one
+export database
+export header_filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/"
+# One file name and its header a pair, NUL-separated: a checkout's path may hold blanks.
+xargs -r -0 -n 2 -P "$jobs" bash -c 'tidy_one "$@"' tidy_one <"$tracked.pairs" \
+    2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
 
 echo "== qmllint"
 # One lint target per module, written by qt_add_qml_module with the modules' import paths.

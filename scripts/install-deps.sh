@@ -7,7 +7,7 @@
 
 packages=(
     cmake g++ ninja-build pkg-config
-    clang-format clang-tidy shellcheck qt6-declarative-dev-tools qml6-module-qtqml
+    clang-format clang-tidy clang shellcheck qt6-declarative-dev-tools qml6-module-qtqml
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-multimedia-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window

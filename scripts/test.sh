@@ -17,6 +17,11 @@ scripts/install-deps.sh
 jobs=$(nproc)
 mkdir -p build
 
+# phase WHAT: names the step that starts, with the time, so that a log shows what each step took.
+phase() {
+    echo "== $* ($(date -u +%T))"
+}
+
 # beside LOG COMMAND...: runs COMMAND in the background in the idle class, its output in LOG.
 beside() {
     local log=$1
@@ -33,19 +38,20 @@ beside() {
 suite_with() {
     local status=0
     ctest --preset "$1" --parallel "$jobs" || status=$?
+    phase "$1 suite ended; waiting for the work beside it"
     wait "$beside_pid" || status=$?
     cat "$2"
     return "$status"
 }
 
 build_preset() {
-    echo "== preset $1"
+    phase "preset $1"
     cmake --preset "$1"
     cmake --build --preset "$1" --parallel "$jobs"
 }
 
 plain_build() {
-    echo "== plain build"
+    phase "plain build"
     cmake -B build/plain -DCMAKE_BUILD_TYPE=Release -DWHEELWRIGHT_BUILD_TESTS=OFF \
         -DWHEELWRIGHT_BUILD_BENCH=OFF
     cmake --build build/plain --parallel "$jobs"
@@ -54,15 +60,16 @@ plain_build() {
 # Nothing waits on these: the style check (which reads the ci build's compile database and QML
 # modules) and the plain build.
 last_checks() {
-    echo "== style check"
+    phase "style check"
     scripts/check-style.sh
     plain_build
 }
 
 build_preset ci
-echo "== ci suite; beside it the asan build"
+phase "ci suite; beside it the asan build"
 beside build/beside-ci-suite.log build_preset asan
 suite_with ci build/beside-ci-suite.log
-echo "== asan suite; beside it the style check and the plain build"
+phase "asan suite; beside it the style check and the plain build"
 beside build/beside-asan-suite.log last_checks
 suite_with asan build/beside-asan-suite.log
+phase "done"
