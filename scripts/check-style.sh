@@ -58,23 +58,33 @@ if grep -qE 'cmake_pch\.hxx(\\")? ' "$database/compile_commands.json"; then
     exit 1
 fi
 git ls-files -- '*.c' '*.cc' '*.cpp' | grep -vE "$not_ours_re" | sed "s|^|$root/|" | sort >"$tracked"
+export header_filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/"
+# Files passed before, with the same inputs and the same checks, are not checked again
+# (scripts/lib/tidy_cache.py); a fresh build folder checks them all.
+stamps="$build/tidy-passed"
+salt=$({ clang-tidy --version; cat .clang-tidy scripts/lib/tidy_headers.py; echo "$header_filter"; } |
+    sha256sum | cut -d ' ' -f 1)
+export passed="$database/passed"
+: >"$passed"
 # The third-party headers that files of one command line all include, parsed once for them
 # (scripts/lib/tidy_headers.py); each file is paired with its precompiled header or "-".
 sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
     comm -12 - "$tracked" |
+    python3 scripts/lib/tidy_cache.py select "$database" "$build" "$stamps" "$salt" |
     python3 scripts/lib/tidy_headers.py "$database" "$root" "$database" "$jobs" >"$tracked.pairs"
 # shellcheck disable=SC2317  # run by xargs below, through bash -c
 tidy_one() {
     local pch=()
     [ "$2" = - ] || pch=(--extra-arg=-include-pch "--extra-arg=$2")
-    clang-tidy -p "$database" --quiet --header-filter="$header_filter" "${pch[@]}" "$1"
+    clang-tidy -p "$database" --quiet --header-filter="$header_filter" "${pch[@]}" "$1" &&
+        printf '%s\n' "$1" >>"$passed"
 }
 export -f tidy_one
 export database
-export header_filter="^$root_re/(ads|app|bench|contract|engine|lifecycle|platform|screens|tests|tools)/"
 # One file name and its header a pair, NUL-separated: a checkout's path may hold blanks.
 xargs -r -0 -n 2 -P "$jobs" bash -c 'tidy_one "$@"' tidy_one <"$tracked.pairs" \
     2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
+python3 scripts/lib/tidy_cache.py record "$stamps" <"$passed"
 
 echo "== qmllint"
 # One lint target per module, written by qt_add_qml_module with the modules' import paths.
