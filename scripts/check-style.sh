@@ -70,7 +70,7 @@ export passed="$database/passed"
 # (scripts/lib/tidy_headers.py); each file is paired with its precompiled header or "-".
 sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u |
     comm -12 - "$tracked" |
-    python3 scripts/lib/tidy_cache.py select "$database" "$build" "$stamps" "$salt" |
+    python3 -B scripts/lib/tidy_cache.py select "$database" "$build" "$stamps" "$salt" |
     python3 scripts/lib/tidy_headers.py "$database" "$root" "$database" "$jobs" >"$tracked.pairs"
 # shellcheck disable=SC2317  # run by xargs below, through bash -c
 tidy_one() {
@@ -84,7 +84,7 @@ export database
 # One file name and its header a pair, NUL-separated: a checkout's path may hold blanks.
 xargs -r -0 -n 2 -P "$jobs" bash -c 'tidy_one "$@"' tidy_one <"$tracked.pairs" \
     2> >(grep -v 'warnings\? generated\.$' >&2) || fail "clang-tidy"
-python3 scripts/lib/tidy_cache.py record "$stamps" <"$passed"
+python3 -B scripts/lib/tidy_cache.py record "$stamps" <"$passed"
 
 echo "== qmllint"
 # One lint target per module, written by qt_add_qml_module with the modules' import paths.

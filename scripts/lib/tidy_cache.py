@@ -14,9 +14,10 @@ to a header it reads, ours or a library's, changes the key, and the file is chec
 import hashlib
 import json
 import os
-import shlex
 import subprocess
 import sys
+
+from tidy_headers import command_line
 
 
 def objects(database):
@@ -25,7 +26,7 @@ def objects(database):
         entries = json.load(db)
     found = {}
     for entry in entries:
-        args = entry.get('arguments') or shlex.split(entry['command'])
+        args = command_line(entry)
         output = args[args.index('-o') + 1] if '-o' in args else None
         found.setdefault(entry['file'], []).append((entry['command'], output))
     return found

@@ -27,9 +27,14 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
 
 
+def command_line(entry):
+    """The entry's command line, split into words."""
+    return entry.get('arguments') or shlex.split(entry['command'])
+
+
 def arguments(entry):
     """The entry's compiler arguments without the compiler, its output and its source."""
-    args = entry.get('arguments') or shlex.split(entry['command'])
+    args = command_line(entry)
     kept, skip = [], False
     for arg in args[1:]:
         if skip:
